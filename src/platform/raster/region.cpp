@@ -1,0 +1,120 @@
+#include "platform/raster/region.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace dorva::raster {
+namespace {
+
+// Where an edge that straddles py meets it. Fill and point tests share this one
+// expression so a centre on an outline falls the same way in both.
+inline double CrossingX(const PointD& a, const PointD& b, double py) {
+  return (b.x - a.x) * (py - a.y) / (b.y - a.y) + a.x;
+}
+
+inline bool Straddles(const PointD& a, const PointD& b, double py) {
+  return (a.y > py) != (b.y > py);
+}
+
+// First whole number c with c + 0.5 >= v, kept within +-limit+1.
+int32_t FirstCentreAtOrAfter(double v, int32_t limit) {
+  const double lo = -static_cast<double>(limit) - 1;
+  const double hi = static_cast<double>(limit) + 1;
+  double c = std::ceil(v - 0.5);
+  if (!(c >= lo)) return static_cast<int32_t>(lo);
+  if (c > hi) return static_cast<int32_t>(hi);
+  // v - 0.5 may round; settle on the exact answer with exact comparisons.
+  while (c - 1 >= lo && (c - 1) + 0.5 >= v) c -= 1;
+  while (c < hi && c + 0.5 < v) c += 1;
+  return static_cast<int32_t>(c);
+}
+
+std::vector<PointD> Zip(auto xs, auto ys) {
+  std::vector<PointD> pts(std::min(xs.size(), ys.size()));
+  for (size_t i = 0; i < pts.size(); ++i) pts[i] = {static_cast<double>(xs[i]), static_cast<double>(ys[i])};
+  return pts;
+}
+
+}  // namespace
+
+bool EvenOddContains(std::span<const PointD> polygon, double px, double py) {
+  const size_t n = polygon.size();
+  if (n < 3) return false;
+  bool inside = false;
+  for (size_t i = 0, j = n - 1; i < n; j = i++) {
+    const PointD& a = polygon[j];
+    const PointD& b = polygon[i];
+    if (Straddles(a, b, py) && px < CrossingX(a, b, py)) inside = !inside;
+  }
+  return inside;
+}
+
+PolygonRegion::PolygonRegion(std::span<const PointD> polygon) { Build(polygon); }
+
+PolygonRegion::PolygonRegion(std::span<const float> xs, std::span<const float> ys) {
+  const auto pts = Zip(xs, ys);
+  Build(pts);
+}
+
+PolygonRegion::PolygonRegion(std::span<const double> xs, std::span<const double> ys) {
+  const auto pts = Zip(xs, ys);
+  Build(pts);
+}
+
+std::span<const PixelSpan> PolygonRegion::RowSpans(int32_t y) const {
+  const int64_t row = int64_t{y} - top_;
+  if (row < 0 || row >= RowCount()) return {};
+  const auto r = static_cast<size_t>(row);
+  return std::span<const PixelSpan>(spans_.data() + row_first_[r], row_first_[r + 1] - row_first_[r]);
+}
+
+void PolygonRegion::Build(std::span<const PointD> polygon) {
+  top_ = 0;
+  row_first_.clear();
+  spans_.clear();
+  const size_t n = polygon.size();
+  if (n < 3) return;
+  double min_y = polygon[0].y;
+  double max_y = polygon[0].y;
+  for (const PointD& p : polygon) {
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;  // no sensible outline
+    min_y = std::min(min_y, p.y);
+    max_y = std::max(max_y, p.y);
+  }
+  // Rows whose centre line can straddle an edge: min_y <= r + 0.5 < max_y.
+  const int32_t r0 = std::max(FirstCentreAtOrAfter(min_y, kCoordinateLimit), -kCoordinateLimit);
+  const int32_t r1 = std::min(FirstCentreAtOrAfter(max_y, kCoordinateLimit), kCoordinateLimit);
+  if (r1 <= r0) return;
+
+  top_ = r0;
+  row_first_.reserve(static_cast<size_t>(r1 - r0) + 1);
+  std::vector<double> xs;
+  for (int32_t r = r0; r < r1; ++r) {
+    row_first_.push_back(static_cast<uint32_t>(spans_.size()));
+    const double py = r + 0.5;
+    xs.clear();
+    for (size_t i = 0, j = n - 1; i < n; j = i++) {
+      if (Straddles(polygon[j], polygon[i], py)) xs.push_back(CrossingX(polygon[j], polygon[i], py));
+    }
+    std::sort(xs.begin(), xs.end());
+    // A centre px is inside when an odd number of crossings lie at or left of
+    // it, i.e. xs[2k] <= px < xs[2k+1] for some k.
+    for (size_t k = 0; k + 1 < xs.size(); k += 2) {
+      const int32_t c0 = FirstCentreAtOrAfter(xs[k], kCoordinateLimit);
+      const int32_t c1 = FirstCentreAtOrAfter(xs[k + 1], kCoordinateLimit);
+      if (c1 <= c0) continue;
+      if (spans_.size() > row_first_.back() && spans_.back().x1 == c0) {
+        spans_.back().x1 = c1;  // touching runs read as one
+      } else {
+        spans_.push_back({c0, c1});
+      }
+    }
+  }
+  row_first_.push_back(static_cast<uint32_t>(spans_.size()));
+  if (spans_.empty()) {
+    top_ = 0;
+    row_first_.clear();
+  }
+}
+
+}  // namespace dorva::raster

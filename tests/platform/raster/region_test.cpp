@@ -1,0 +1,135 @@
+#include "platform/raster/region.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+namespace dorva::raster {
+namespace {
+
+// Truth kept apart from the code under test: vertices on a quarter-pixel grid,
+// everything scaled by 4 and decided with integer cross products.
+struct QuarterPoint {
+  int64_t x4;
+  int64_t y4;
+};
+
+bool TruthInside(const std::vector<QuarterPoint>& poly, int c, int r) {
+  const int64_t px = 4 * int64_t{c} + 2;
+  const int64_t py = 4 * int64_t{r} + 2;
+  bool inside = false;
+  const size_t n = poly.size();
+  if (n < 3) return false;
+  for (size_t i = 0; i < n; ++i) {
+    const QuarterPoint a = poly[(i + n - 1) % n];
+    const QuarterPoint b = poly[i];
+    if ((a.y4 > py) == (b.y4 > py)) continue;
+    // Crossing strictly right of px: px < a.x + (b.x-a.x)(py-a.y)/(b.y-a.y).
+    const int64_t lhs = (px - a.x4) * (b.y4 - a.y4);
+    const int64_t rhs = (b.x4 - a.x4) * (py - a.y4);
+    if (b.y4 > a.y4 ? lhs < rhs : lhs > rhs) inside = !inside;
+  }
+  return inside;
+}
+
+std::vector<PointD> ToDouble(const std::vector<QuarterPoint>& poly) {
+  std::vector<PointD> out;
+  for (const auto& p : poly) out.push_back({p.x4 / 4.0, p.y4 / 4.0});
+  return out;
+}
+
+TEST(RasterRegion, MatchesBruteForceEvenOddOnRandomPolygons) {
+  std::mt19937 rng(20240611);
+  struct Shape {
+    int vertices;
+    int step4;  // grid step in quarter pixels: 4 = whole pixels
+  };
+  const Shape shapes[] = {{3, 4}, {5, 4}, {12, 4}, {40, 4}, {100, 4}, {7, 1}, {30, 2}, {60, 1}};
+  for (const Shape& s : shapes) {
+    for (int trial = 0; trial < 12; ++trial) {
+      std::uniform_int_distribution<int> coord(-4, 44);
+      std::vector<QuarterPoint> poly;
+      for (int i = 0; i < s.vertices; ++i) poly.push_back({coord(rng) * s.step4, coord(rng) * s.step4});
+      const auto dpoly = ToDouble(poly);
+      const PolygonRegion region(dpoly);
+      for (int r = -8; r < 50; ++r) {
+        for (int c = -8; c < 50; ++c) {
+          const bool truth = TruthInside(poly, c, r);
+          ASSERT_EQ(region.PtInRegion(c, r), truth) << s.vertices << " vertices, trial " << trial << " at " << c << "," << r;
+          ASSERT_EQ(EvenOddContains(dpoly, c + 0.5, r + 0.5), truth);
+        }
+      }
+    }
+  }
+}
+
+TEST(RasterRegion, EdgeCasesOfTheRule) {
+  struct Case {
+    const char* what;
+    std::vector<PointD> poly;
+    int x, y;
+    bool inside;
+  };
+  const std::vector<PointD> square = {{0, 0}, {4, 0}, {4, 4}, {0, 4}};
+  const std::vector<PointD> diamond = {{2, 0}, {4, 2}, {2, 4}, {0, 2}};
+  const std::vector<PointD> bow = {{0, 0}, {6, 6}, {6, 0}, {0, 6}};  // self-crossing
+  const std::vector<PointD> ring = {{0, 0}, {9, 0}, {9, 9}, {0, 9}, {0, 0}, {3, 3}, {3, 6}, {6, 6}, {6, 3}, {3, 3}};
+  const Case cases[] = {
+      {"square corner pixel", square, 0, 0, true},
+      {"square last pixel", square, 3, 3, true},
+      {"square right of edge", square, 4, 0, false},
+      {"square below edge", square, 0, 4, false},
+      {"square left of edge", square, -1, 2, false},
+      {"diamond centre", diamond, 1, 1, true},
+      {"diamond corner pixel", diamond, 0, 0, false},
+      {"diamond tip row", diamond, 2, 0, false},
+      {"bow tie lobe", bow, 1, 3, true},
+      {"bow tie waist", bow, 3, 1, false},
+      {"ring body", ring, 1, 4, true},
+      {"ring hole", ring, 4, 4, false},
+      {"two points", {{0, 0}, {5, 5}}, 2, 2, false},
+      {"no points", {}, 0, 0, false},
+      {"flat", {{0, 2}, {9, 2}, {4, 2}}, 3, 1, false},
+  };
+  for (const Case& c : cases) {
+    const PolygonRegion region(c.poly);
+    EXPECT_EQ(region.PtInRegion(c.x, c.y), c.inside) << c.what;
+    EXPECT_EQ(EvenOddContains(c.poly, c.x + 0.5, c.y + 0.5), c.inside) << c.what;
+  }
+}
+
+TEST(RasterRegion, FloatAndDoubleListsGiveTheSameRegion) {
+  const std::vector<float> fx = {0.3f, 20.7f, 11.2f};
+  const std::vector<float> fy = {1.1f, 4.9f, 18.6f};
+  const std::vector<double> dx(fx.begin(), fx.end());
+  const std::vector<double> dy(fy.begin(), fy.end());
+  const PolygonRegion a{std::span<const float>(fx), std::span<const float>(fy)};
+  const PolygonRegion b{std::span<const double>(dx), std::span<const double>(dy)};
+  struct P {
+    float X, Z;
+  };
+  const std::vector<P> pts = {{0.3f, 1.1f}, {20.7f, 4.9f}, {11.2f, 18.6f}};
+  const auto c = PolygonRegion::FromPoints(pts, [](const P& p) { return PointD{p.X, p.Z}; });
+  int inside = 0;
+  for (int y = -2; y < 22; ++y) {
+    for (int x = -2; x < 22; ++x) {
+      EXPECT_EQ(a.PtInRegion(x, y), b.PtInRegion(x, y));
+      EXPECT_EQ(a.PtInRegion(x, y), c.PtInRegion(x, y));
+      inside += a.PtInRegion(x, y);
+    }
+  }
+  EXPECT_GT(inside, 100);
+}
+
+TEST(RasterRegion, HugeOrBrokenCoordinatesStayBounded) {
+  const std::vector<PointD> huge = {{-1e12, -1e12}, {1e12, -1e12}, {0, 1e12}};
+  const PolygonRegion big(huge);
+  EXPECT_TRUE(big.PtInRegion(0, 0));
+  EXPECT_LE(big.RowCount(), 2 * PolygonRegion::kCoordinateLimit);
+  const std::vector<PointD> nan = {{0, 0}, {std::nan(""), 5}, {5, 5}};
+  EXPECT_TRUE(PolygonRegion(nan).Empty());
+}
+
+}  // namespace
+}  // namespace dorva::raster
