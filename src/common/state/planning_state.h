@@ -1,6 +1,99 @@
 #pragma once
-// Process-wide values owned by the planning room.
+// Process-wide values owned by the planning room: grading, derived
+// proportions of the current plan, level lines and the picked line.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "common/shared_types.h"
+
 namespace dorva {
-struct PlanningState {
+
+// Class bounds of one cut, entries 0..9 (entry 9 is set by grading).
+struct ClassBounds {
+  std::array<double, 10> BottomAngle{};
+  std::array<double, 10> TopAngle{};
+  std::array<double, 10> TotalDepth{};
+  std::array<double, 10> PavilionDepth{};
+  std::array<double, 10> CrownHeight{};
+  std::array<double, 10> Table{};
+  std::array<double, 10> Girdle{};
+  std::array<float, 10> AspectRatio{};
 };
+
+// Spread bounds of the symmetry classes, entries 0..7.
+struct SymmetryBounds {
+  std::array<double, 8> Dia{}, Bot{}, Top{}, Hgt{}, Tht{}, Tbl{}, Grd{}, Tkout{}, Tkopn{};
+  std::array<float, 8> TblOff{};
+  std::array<double, 8> Pht{};
+};
+
+struct CriticalWeights {
+  std::array<double, 18> Low{};   // carats
+  std::array<double, 18> High{};
+};
+
+// Weight-adjust delta per cut (max-min table files).
+struct WeightAdjusts {
+  double Round = 0, Marquise = 0, Pear = 0, Oval = 0, Heart = 0, Princess = 0;
+  double Baguette = 0, Emerald = 0, Triangle = 0, Radiant = 0, Trilliant = 0, SqrRad = 0;
+};
+
+// Twelve proportion rows (the standards of the Ctrl/Alt+F keys).
+struct ProportionRows {
+  std::array<double, 12> BottomAngle{};
+  std::array<double, 12> TopAngle{};
+  std::array<double, 12> CrownHeight{};
+  std::array<double, 12> Girdle{};
+};
+
+// Twelve auto-plan presets; the crown height is held as a single.
+struct AutoPlanRows {
+  std::array<double, 12> BottomAngle{};
+  std::array<double, 12> TopAngle{};
+  std::array<float, 12> CrownHeight{};
+  std::array<double, 12> Girdle{};
+};
+
+struct PlanningState {
+  ::dorva::GradeResult GradeResult;
+  ::dorva::MarkLine MarkLine;
+  PickedPointList PickedPoints;
+
+  // Per-shape tables as the settings windows fill them.
+  ClassBounds ClassTable;
+  std::array<double, 9> ClassScores{};
+  SymmetryBounds SymmetryClassTable;
+  CriticalWeights CriticalWeightTable;
+  WeightAdjusts WeightAdjustTable;
+  ProportionRows StandardsTable;
+  AutoPlanRows AutoPlanTable;
+  std::array<double, 10> IdealWindow{};
+
+  // Name tables filled when the main window loads.
+  std::array<std::string, 20> GradeNames{};
+  std::array<std::string, 13> SizeNames{};
+  std::array<std::string, 8> GirdleDescriptions{};
+  std::array<std::string, 9> CuletDescriptions{};
+  std::string ShapeName;
+
+  // Active pair of the current cut.
+  double GirdleAllowance = 0;  // hundredths of a percent
+  double WeightAdjust = 0;
+
+  // Derived values of the current plan.
+  double TableMm = 0;
+  double TableLine = 0, CuletLine = 0;  // mm
+  double TiltDirection = 0, TiltAmount = 0, TiltTableOffset = 0;
+  std::string SizeText;
+  int16_t WeightClass = 0;
+  float Charni = 0;  // sieve number
+  int16_t CriticalFlag = 0;
+  int16_t GradingBasis = 0;
+
+  // Side-view level lines (picture rows): top of the stone, bottom of the girdle.
+  double TopLevelY = 0;
+  double GirdleLevelY = 0;
+};
+
 }  // namespace dorva

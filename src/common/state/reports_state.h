@@ -1,6 +1,16 @@
 #pragma once
-// Process-wide values owned by the reports room.
+// Process-wide values owned by the reports room: the report number and the
+// requests of the report-picture preparation.
+#include <cstdint>
+
 namespace dorva {
+
 struct ReportsState {
+  int16_t ReportNumber = 0;  // 0..23
+  int16_t ReportNeedsPictures = 0;
+  int16_t PrintPictureMode = 0;
+  int16_t OutlinePicture = 0;
+  int16_t PrintScreenPending = 0;
 };
+
 }  // namespace dorva

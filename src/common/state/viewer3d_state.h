@@ -1,6 +1,20 @@
 #pragma once
-// Process-wide values owned by the viewer3d room.
+// Process-wide values owned by the viewer3d room: plan mesh sizes and
+// rebuild flags, draw modes, and the start table of the rough outlines.
+#include <array>
+#include <cstdint>
+
 namespace dorva {
+
 struct Viewer3dState {
+  int16_t TrianglesPerPlan = 0;   // faces of one plan mesh
+  int16_t PlanMeshVertices = 0;   // vertex block of one plan mesh
+  int16_t PlanDrawMode = 0;       // pen mode 13, 10 or 7
+  int16_t PlanMeshValid = 0;
+  int16_t RebuildAllPlans = 0;
+  // Rough outline list: plane p holds VertexPool entries
+  // OutlineStarts(p - 1) + 1 .. OutlineStarts(p); -1 ends the list.
+  std::array<int32_t, 401> OutlineStarts{};
 };
+
 }  // namespace dorva
