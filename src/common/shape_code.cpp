@@ -13,6 +13,10 @@ constexpr std::array<std::string_view, kShapeCount> kSuffixes = {
 }  // namespace
 
 std::string_view ShapeName(int code) { return IsValidShape(code) ? kNames[code - 1] : std::string_view(); }
+std::string_view TableShapeName(int code) {
+  if (code == static_cast<int>(ShapeCode::Princess)) return "Prince";
+  return ShapeName(code);
+}
 std::string_view ShapeFileSuffix(int code) { return IsValidShape(code) ? kSuffixes[code - 1] : std::string_view(); }
 
 }  // namespace dorva

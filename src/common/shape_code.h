@@ -14,6 +14,9 @@ constexpr int kShapeCount = 12;
 
 // "Brilliant", "Marquise", ...; "" outside 1..12.
 std::string_view ShapeName(int code);
+// The text the per-shape table windows put into ShapeName: as ShapeName()
+// but "Prince" for the princess (the reports print its first 7 characters).
+std::string_view TableShapeName(int code);
 // "", "_m", "_p", "_o", "_h", "_r", "_b", "_w", "_t", "_n", "_l", "_s"; "" outside 1..12.
 std::string_view ShapeFileSuffix(int code);
 inline bool IsValidShape(int code) { return code >= 1 && code <= kShapeCount; }

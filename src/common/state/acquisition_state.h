@@ -29,7 +29,15 @@ struct AcquisitionState {
   int16_t PhotoBank = 0;        // 0 views, 1 photos: slot = view + 81 x PhotoBank
   int16_t SeriesLength = 0;     // views of one turn
   int16_t ShownFrame = 0;
+  int16_t ShownFrameAngle = 0;  // -1 forces the next frame display
+  int16_t ViewIndex = 0;
+  int16_t OverlayFrozen = 0;
+  int16_t DrawScannedRowsRequest = 0;
   bool ImageSeriesReady = false;
+
+  // Silhouette of the last scan: x at even, row at odd index; 49 is the top row.
+  std::array<double, 50> ProfileLandmarks{};
+  double ActualHeight = 0;      // stone height, side-view picture units
 
   // Results and statistics of the last measurement.
   double TikOpn = 0;            // culet size

@@ -15,11 +15,20 @@ struct MachineState {
   int16_t RotateSpeed = 0;
   double DegreeSteps = 0;     // spindle steps per degree
   int16_t HomingState = 0;    // 0 never, 1 interrupted, 2 done
+  double HeightStepsPerMicron = 0;
+  float FocusStepsPerMicron = 0;
+  int16_t HeightMotorInverted = 0;
+  int16_t FocusMotorInverted = 0;
+  int16_t HeightMotorDelay = 0;
+  int16_t FocusMotorDelay = 0;
+  int16_t LaserInverted = 0;  // laser on while bit 6 is clear when non-zero
   int16_t BrutingMode = 0;    // 1 bruting mode, 0 planning
   double BrutingRadius = 0;   // picture units
   int16_t BruterRunning = 0;
   int16_t BruterOperation = 0;
   int16_t FeedReverse = 0;
+  int16_t RunOver = 0;
+  double RunStartTime = 0;    // seconds of the day, shown only
 };
 
 }  // namespace dorva

@@ -89,7 +89,21 @@ struct PlanningState {
   int16_t WeightClass = 0;
   float Charni = 0;  // sieve number
   int16_t CriticalFlag = 0;
-  int16_t GradingBasis = 0;
+  int16_t GradingBasis = 0;  // one-shot request of the reports, cleared by grading
+  int16_t GirdleClass = 0;   // 0..7, index into GirdleDescriptions
+  double StarFacets = 0;     // star facet length %, Parameter window
+  double LowerFacets = 0;    // lower facet length %
+  double PrincessUpperPavilion = 0;  // pavilion tiers of a princess profile
+  double PrincessLowerPavilion = 0;
+
+  // Side profile built last: point k at x = 2k, y = 2k + 1.
+  std::array<double, 44> ProfilePoints{};
+  double ApparentTilt = 0;      // radians, tilt of the girdle line; called ProfileTilt where drawn
+  double ApparentRatio = 0;     // apparent length / width; called ApparentAspectRatio where drawn
+  double StepProfileScale = 0;  // 1 across the width, AspectRatio along the length
+  // Points recorded by the rotated arc at every 45 degrees.
+  std::array<double, 9> ArcPointX{};
+  std::array<double, 9> ArcPointY{};
 
   // Side-view level lines (picture rows): top of the stone, bottom of the girdle.
   double TopLevelY = 0;

@@ -32,6 +32,14 @@ struct RecordsState {
   int32_t RecordCount = 0;
   int16_t RecordLength = 0;
   int16_t SaveConfirmed = 0;
+  int16_t LoadPartial = 0;      // 1: a record load keeps the stone identity
+  std::string StoneRecordOut;   // write buffer of one 1608-byte record
+  std::string StoneRecordIn;    // read buffer
+
+  // The open standard-shape or planning-library file.
+  int16_t LibraryFileNo = 0;
+  int32_t LibraryFileLength = 0;
+  std::string StoneFilePath;
 
   std::array<double, 5> CutDiscounts{};  // % per cut-score group
 };

@@ -12,6 +12,10 @@ struct Viewer3dState {
   int16_t PlanDrawMode = 0;       // pen mode 13, 10 or 7
   int16_t PlanMeshValid = 0;
   int16_t RebuildAllPlans = 0;
+  int16_t CurrentMesh = 0;
+  int16_t CurrentCamera = 0;
+  int16_t CurrentLight = 0;
+  double ViewSceneWidth = 0;      // orbit distance of the main camera
   // Rough outline list: plane p holds VertexPool entries
   // OutlineStarts(p - 1) + 1 .. OutlineStarts(p); -1 ends the list.
   std::array<int32_t, 401> OutlineStarts{};
