@@ -5,7 +5,8 @@
 namespace dorva::shell {
 
 struct LaunchOptions {
-  std::filesystem::path station;  // the station folder (already made from the template)
+  // The station folder, already made from the template (platform/runtime/station.h).
+  std::filesystem::path station;
 };
 
 int RunWorkstation(int argc, char** argv, const LaunchOptions& options);

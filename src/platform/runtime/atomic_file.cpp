@@ -1,0 +1,152 @@
+#include "platform/runtime/atomic_file.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/runtime/legacy_error.h"
+
+namespace dorva {
+
+namespace fs = std::filesystem;
+
+Error FileErrorFromErrno(int err) {
+  switch (err) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return Error{vb::kDiskFull, "The disk is full."};
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ETXTBSY:
+      return Error{vb::kPermissionDenied, "Permission denied"};
+    case ENOENT:
+    case ENOTDIR:
+      return Error{vb::kPathNotFound, "Path not found"};
+    default:
+      return Error{57, "Device I/O error"};
+  }
+}
+
+namespace {
+
+// Removes the temporary file unless the rename took it over.
+struct TempFile {
+  fs::path path;
+  int fd = -1;
+  bool keep = false;
+  ~TempFile() {
+    if (fd >= 0) ::close(fd);
+    if (!keep && !path.empty()) ::unlink(path.c_str());
+  }
+};
+
+Status OpenTemp(const fs::path& target, TempFile& temp) {
+  // Same folder as the target, so the rename never crosses file systems.
+  static unsigned counter = 0;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    fs::path candidate = target.parent_path() /
+        ("." + target.filename().string() + ".~" + std::to_string(::getpid()) + "-" +
+         std::to_string(++counter));
+    int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+      temp.path = candidate;
+      temp.fd = fd;
+      return Success();
+    }
+    if (errno != EEXIST) return FileErrorFromErrno(errno);
+  }
+  return FileErrorFromErrno(EEXIST);
+}
+
+Status WriteAll(int fd, std::string_view bytes, const AtomicWriteOptions& options) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = options.write ? options.write(fd, bytes.data() + done, bytes.size() - done)
+                              : ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return FileErrorFromErrno(errno);
+    }
+    if (n == 0) return FileErrorFromErrno(ENOSPC);
+    done += static_cast<std::size_t>(n);
+  }
+  return Success();
+}
+
+Status CopyToBackup(const fs::path& target, const AtomicWriteOptions& options) {
+  std::error_code ec;
+  if (!fs::exists(target, ec)) return Success();
+  std::string old;
+  {
+    int fd = ::open(target.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return FileErrorFromErrno(errno);
+    char buf[65536];
+    for (;;) {
+      ssize_t n = ::read(fd, buf, sizeof buf);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        int err = errno;
+        ::close(fd);
+        return FileErrorFromErrno(err);
+      }
+      if (n == 0) break;
+      old.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+  }
+  AtomicWriteOptions plain = options;
+  plain.keep_backup = false;
+  fs::path backup = target;
+  backup += ".bak";
+  return WriteFileAtomic(backup, old, plain);
+}
+
+}  // namespace
+
+Status WriteFileAtomic(const fs::path& requested, std::string_view bytes,
+                       const AtomicWriteOptions& options) {
+  std::error_code ec;
+  // Saving through a link replaces the file it points to, not the link.
+  fs::path target = fs::is_symlink(requested, ec) ? fs::weakly_canonical(requested, ec) : requested;
+  if (ec || target.empty()) target = requested;
+  if (target.has_parent_path() && !fs::is_directory(target.parent_path(), ec))
+    return FileErrorFromErrno(ENOENT);
+
+  TempFile temp;
+  if (Status s = OpenTemp(target, temp); !s) return s;
+  // A replaced file keeps its permissions.
+  struct stat old_stat {};
+  if (::stat(target.c_str(), &old_stat) == 0) ::fchmod(temp.fd, old_stat.st_mode & 07777);
+  if (Status s = WriteAll(temp.fd, bytes, options); !s) return s;
+  if (::fsync(temp.fd) != 0) return FileErrorFromErrno(errno);
+  int fd = temp.fd;
+  temp.fd = -1;
+  if (::close(fd) != 0) return FileErrorFromErrno(errno);
+
+  if (options.keep_backup) {
+    if (Status s = CopyToBackup(target, options); !s) return s;
+  }
+  if (::rename(temp.path.c_str(), target.c_str()) != 0) return FileErrorFromErrno(errno);
+  temp.keep = true;
+
+  // Make the rename itself durable; a failure here loses nothing.
+  fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+  return Success();
+}
+
+Status WriteFileAtomic(const fs::path& target, std::span<const std::uint8_t> bytes,
+                       const AtomicWriteOptions& options) {
+  return WriteFileAtomic(
+      target, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), options);
+}
+
+}  // namespace dorva
