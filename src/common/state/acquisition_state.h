@@ -53,5 +53,7 @@ struct AcquisitionState {
   double TblMax = 0, TblMin = 0;        // table %
   double DiameterMean = 0;
   double CheckedDiameter = 0;
+  double DiameterMin = 0, DiameterMax = 0;  // girdle width, picture units
+  double ThinGirdleMean = 0, ThinGirdleMax = 0, ThinGirdleMin = 0;  // girdle minima %
 };
 }  // namespace dorva

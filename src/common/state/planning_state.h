@@ -108,6 +108,15 @@ struct PlanningState {
   // Side-view level lines (picture rows): top of the stone, bottom of the girdle.
   double TopLevelY = 0;
   double GirdleLevelY = 0;
+
+  // Critical-weight blinking, the phase only Timer3 changes.
+  int16_t BlinkPhase = 0;
+  // Cut whose standards file filled StandardsTable (the set0 fill sets it);
+  // 0 while no file was read, so no standard is applied.
+  int16_t StandardsShape = 0;
+  // The stone-too-small box was shown during the running fit: the fitter
+  // refreshes per improvement and the box comes once per fit run.
+  bool StoneTooSmallShownInFit = false;
 };
 
 }  // namespace dorva

@@ -6,6 +6,13 @@
 
 namespace dorva {
 
+// Emerald step angles and heights ("emr.txt"); all 0 until the file is read.
+struct EmeraldStepParams {
+  double B1 = 0, P1 = 0, B3 = 0, P3 = 0, T1 = 0, C1 = 0, T3 = 0;
+  float C3 = 0;
+  bool Read = false;  // set once "emr.txt" was read into the record
+};
+
 struct Viewer3dState {
   int16_t TrianglesPerPlan = 0;   // faces of one plan mesh
   int16_t PlanMeshVertices = 0;   // vertex block of one plan mesh
@@ -19,6 +26,7 @@ struct Viewer3dState {
   // Rough outline list: plane p holds VertexPool entries
   // OutlineStarts(p - 1) + 1 .. OutlineStarts(p); -1 ends the list.
   std::array<int32_t, 401> OutlineStarts{};
+  EmeraldStepParams EmeraldSteps;
 };
 
 }  // namespace dorva
