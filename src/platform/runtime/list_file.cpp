@@ -8,11 +8,6 @@ namespace dorva::vb {
 
 namespace {
 
-std::string WithoutSignPlace(std::string s) {
-  if (!s.empty() && s[0] == ' ') s.erase(0, 1);
-  return s;
-}
-
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
@@ -20,8 +15,8 @@ Error PastEnd() { return Error{kInputPastEnd, "Input past end of file"}; }
 
 }  // namespace
 
-std::string WriteNumberText(double x) { return WithoutSignPlace(Str(x)); }
-std::string WriteNumberText(float x) { return WithoutSignPlace(Str(x)); }
+std::string WriteNumberText(double x) { return CStr(x); }
+std::string WriteNumberText(float x) { return CStr(x); }
 std::string PrintNumberText(double x) { return Str(x) + " "; }
 std::string PrintNumberText(float x) { return Str(x) + " "; }
 

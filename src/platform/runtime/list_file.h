@@ -1,7 +1,7 @@
 #pragma once
 // Sequential text files as the legacy language wrote and read them:
 // - Write # (list output): text in double quotes, numbers in their plain
-//   decimal form without a leading blank, booleans #TRUE#/#FALSE#, items
+//   decimal form, booleans #TRUE#/#FALSE#, items
 //   separated by commas, each statement ended by CR LF;
 // - Print #: numbers with a sign place and a trailing blank, text as it is,
 //   ";" joins, "," moves to the next print zone of 14 columns;
@@ -62,7 +62,8 @@ class ListWriter {
   int column_ = 1;
 };
 
-// The text Write # gives a number: Str without its leading blank.
+// The text Write # gives a number: the plain decimal form of CStr ("0.5",
+// "-12", "1E-05"), no blanks.
 std::string WriteNumberText(double x);
 std::string WriteNumberText(float x);
 // The text Print # gives a number: Str (sign place) and one trailing blank.
