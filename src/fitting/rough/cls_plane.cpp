@@ -1,0 +1,205 @@
+#include "fitting/rough/cls_plane.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "fitting/geometry/global3d.h"
+#include "fitting/rough/cls_slice.h"
+
+namespace dorva::fitting {
+
+void clsPlane::AddPoint(int16_t x, int16_t z) {
+  for (const EdgePointRef& p : points_) {
+    if (std::abs(p->Xi() - x) <= 1 && std::abs(p->Yi() - z) <= 1) return;
+  }
+  points_.push_back(std::make_shared<clsEdgePoint>(x, z));
+}
+
+void clsPlane::SetCentre(float x, int16_t y) {
+  centreX_ = static_cast<int16_t>(std::clamp<int32_t>(RoundToInt32(x), INT16_MIN, INT16_MAX));
+  centreY_ = y;
+}
+
+std::optional<clsVector> clsPlane::Vector(int n) const {
+  const int count = Count();
+  if (n <= 0 || n > count) return std::nullopt;
+  const clsEdgePoint& a = *points_[static_cast<size_t>(n - 1)];
+  const clsEdgePoint& b = *points_[static_cast<size_t>(n == count ? 0 : n)];
+  const float y = static_cast<float>(y_);
+  return clsVector(NewPoint(a.X(), y, a.Y()), NewPoint(b.X(), y, b.Y()));
+}
+
+std::optional<clsVector> clsPlane::ZVector(float z) const {
+  PointRef lo, hi;
+  for (int n = 1; n <= Count(); ++n) {
+    const PointRef c = Vector(n)->ZIntersection(z);
+    if (!c) continue;
+    if (!lo || c->X < lo->X) lo = c;
+    if (!hi || c->X > hi->X) hi = c;
+  }
+  if (!lo) return std::nullopt;
+  return clsVector(lo, hi);
+}
+
+std::optional<clsVector> clsPlane::XVector(float x) const {
+  PointRef lo, hi;
+  for (int n = 1; n <= Count(); ++n) {
+    const PointRef c = Vector(n)->XIntersection(x);
+    if (!c) continue;
+    if (!lo || c->z < lo->z) lo = c;
+    if (!hi || c->z > hi->z) hi = c;
+  }
+  if (!lo) return std::nullopt;
+  return clsVector(lo, hi);
+}
+
+void clsPlane::ComputeArea() const {
+  const size_t n = points_.size();
+  float s = 0, sx = 0, sz = 0;
+  for (size_t i = 0; i < n; ++i) {
+    const clsEdgePoint& p = *points_[i];
+    const clsEdgePoint& q = *points_[(i + 1) % n];
+    const float c = p.X() * q.Y() - q.X() * p.Y();
+    s += c;
+    sx += (p.X() + q.X()) * c;
+    sz += (p.Y() + q.Y()) * c;
+  }
+  area_ = std::abs(s) / 2.0f;
+  centroid_ = clsEdgePoint();
+  if (area_ > 0) {
+    const float sign = s > 0 ? 1.0f : -1.0f;
+    centroid_.SetX(sx / (6.0f * area_ * sign));
+    centroid_.SetY(-sz / (6.0f * area_ * sign));
+  }
+  areaCached_ = true;
+}
+
+float clsPlane::Area() const {
+  if (!areaCached_) ComputeArea();
+  return area_;
+}
+
+const clsEdgePoint& clsPlane::Centroid() const {
+  if (!areaCached_) ComputeArea();
+  return centroid_;
+}
+
+void clsPlane::BuildRegion() const {
+  std::vector<raster::PointD> pts;
+  pts.reserve(points_.size());
+  for (const EdgePointRef& p : points_) pts.push_back({static_cast<double>(p->Xi()), static_cast<double>(p->Yi())});
+  region_.emplace(std::span<const raster::PointD>(pts));
+}
+
+std::shared_ptr<clsPlane> clsPlane::Clone() const {
+  auto c = std::make_shared<clsPlane>();
+  c->points_ = points_;
+  c->y_ = y_;
+  c->centreX_ = centreX_;
+  c->centreY_ = centreY_;
+  return c;
+}
+
+void clsPlane::ComputeMean() {
+  meanX_ = meanZ_ = 0;
+  if (points_.empty()) return;
+  float sx = 0, sz = 0;
+  for (const EdgePointRef& p : points_) {
+    sx += p->X();
+    sz += p->Y();
+  }
+  const float n = static_cast<float>(points_.size());
+  meanX_ = sx / n;
+  meanZ_ = sz / n;
+}
+
+void clsPlane::Clean() {
+  ComputeMean();
+  if (points_.size() < 4) return;
+  size_t d = 0;  // 0-based here
+  float previous = 0;
+  while (d < points_.size()) {
+    const size_t next = d + 1 < points_.size() ? d + 1 : 0;
+    const clsEdgePoint& p = *points_[d];
+    const clsEdgePoint& q = *points_[next];
+    const float dx = q.X() - p.X(), dz = q.Y() - p.Y();
+    if (std::sqrt(dx * dx + dz * dz) < 6.0f) {
+      // A point left alone has no edge to weigh: stop rather than walk past it.
+      if (next == d) break;
+      points_.erase(points_.begin() + static_cast<std::ptrdiff_t>(next));
+      if (next < d) --d;  // the wrap removed point 1: d moved down with the rest
+      continue;
+    }
+    float angle;
+    if (p.X() != meanX_) {
+      angle = AngleOfPoint(meanX_ - p.X(), p.Y() - meanZ_);
+      if (previous > 1.5707963705062866 && angle < 0) angle += static_cast<float>(6.28318530717958);
+    } else {
+      angle = p.Y() > meanZ_ ? 1.5707964f : 4.712389f;
+    }
+    if (d > 0 && previous > angle) {
+      points_.erase(points_.begin() + static_cast<std::ptrdiff_t>(d));
+      continue;
+    }
+    previous = angle;
+    ++d;
+  }
+}
+
+void clsPlane::SliceCheckCleanup(const SliceCollection& slices) {
+  size_t i = 0;
+  while (i < points_.size()) {
+    const clsEdgePoint& p = *points_[i];
+    const double a = 180.0 * (1.0 - p.Angle() / kPi);
+    const int k = static_cast<int>(std::trunc(a / 4.5 + 0.5));
+    const clsSlice* s = slices.Find(k);
+    if (!s) {
+      ++i;
+      continue;
+    }
+    const float r = std::sqrt(p.X() * p.X() + p.Y() * p.Y());
+    const int16_t yy = static_cast<int16_t>(std::clamp<int32_t>(y_, INT16_MIN, INT16_MAX));
+    const float g = static_cast<float>(centreX_ - s->LeftX(yy) + 5);
+    if (r <= g) {
+      ++i;
+      continue;
+    }
+    const double diff = std::nearbyint(static_cast<double>(s->Angle) - a);
+    const float rr = static_cast<float>(r * std::cos(static_cast<double>(DegreesToRadians(static_cast<int16_t>(diff)))));
+    if (rr > g) {
+      points_.erase(points_.begin() + static_cast<std::ptrdiff_t>(i));
+    } else {
+      ++i;
+    }
+  }
+}
+
+void clsPlane::SetBoundary() {
+  const int n = Count();
+  if (n == 0) {
+    start_ = -1;
+    return;
+  }
+  if (start_ <= 0) start_ = 1;
+  for (int i = 0; i < n; ++i) points_[static_cast<size_t>(i)]->NextPoint = static_cast<int16_t>(i + 2);
+  points_.back()->NextPoint = start_;
+}
+
+void clsPlane::NextPoint(EdgePointRef& point1, EdgePointRef& point2, bool& atEnd, bool reset) {
+  if (start_ <= 0 || points_.empty()) {
+    point1 = std::make_shared<clsEdgePoint>();
+    point2 = std::make_shared<clsEdgePoint>();
+    atEnd = true;
+    return;
+  }
+  if (reset || cursor_ == 0) cursor_ = start_;
+  auto at = [&](int16_t k) -> EdgePointRef {
+    return k >= 1 && k <= Count() ? points_[static_cast<size_t>(k - 1)] : std::make_shared<clsEdgePoint>();
+  };
+  point1 = at(cursor_);
+  cursor_ = point1->NextPoint;
+  point2 = at(cursor_);
+  atEnd = cursor_ == start_;
+}
+
+}  // namespace dorva::fitting
