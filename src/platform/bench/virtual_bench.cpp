@@ -1,0 +1,94 @@
+#include "platform/bench/virtual_bench.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace dorva::bench {
+
+BenchSetup LoadBenchSetup(const std::filesystem::path& station_folder, const std::filesystem::path& shipped_folder,
+                          const CalibrationSeed& calibration, Operator& op) {
+  BenchSetup setup;
+  std::filesystem::path benchFile = station_folder / kBenchFileName;
+  std::error_code ec;
+  if (std::filesystem::exists(benchFile, ec)) {
+    std::ifstream in(benchFile, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ParsedBenchConfig parsed = ParseBenchConfig(text, benchFile.string());
+    setup.config = parsed.config;
+    if (parsed.problem) op.Tell(*parsed.problem, "Bench", Icon::Exclamation);
+  }
+  setup.geometry = ResolveGeometry(setup.config, calibration);
+
+  std::filesystem::path stone = setup.config.stone.empty() ? std::filesystem::path(kDefaultStone)
+                                                           : std::filesystem::path(setup.config.stone);
+  if (stone.is_relative()) {
+    std::filesystem::path local = station_folder / stone;
+    stone = std::filesystem::exists(local, ec) ? local : shipped_folder / stone;
+  }
+  auto model = ReadObjFile(stone);
+  if (!model) {
+    op.Tell(model.error().message, "Bench", Icon::Exclamation);
+    return setup;
+  }
+  setup.stone = PlaceOnPlate(*model, {setup.config.offset_x, setup.config.offset_y, setup.config.tilt,
+                                      setup.config.tilt_axis});
+  return setup;
+}
+
+namespace {
+VirtualMachineConfig MachineConfig(const BenchSetup& setup, const BenchWiring& wiring) {
+  VirtualMachineConfig c;
+  c.wiring = wiring.wiring;
+  c.base = wiring.base;
+  c.bruting = wiring.bruting;
+  c.steps_per_turn = setup.geometry.steps_per_turn;
+  c.turn_sense = setup.geometry.turn_sense;
+  c.laser_inverted = setup.config.laser_inverted;
+  c.height_switch = setup.config.height_switch;
+  c.focus_switch = setup.config.focus_switch;
+  return c;
+}
+}  // namespace
+
+VirtualBench::VirtualBench(const BenchSetup& setup, const BenchWiring& wiring, const Clock* clock,
+                           std::function<std::filesystem::path()> current_folder)
+    : setup_(setup),
+      machine_(MachineConfig(setup, wiring), clock),
+      camera_(setup.stone, setup.geometry, setup.config.noise, setup.config.seed),
+      overlay_([this] { return CurrentFrame(); }, std::move(current_folder), memory_) {}
+
+CameraView VirtualBench::View() const {
+  CameraView v;
+  v.angle = machine_.angle_degrees();
+  v.top = machine_.top_view();
+  v.laser_band = machine_.laser_on() && !machine_.lights_on();
+  if (machine_.config().bruting) v.clip_radius = std::max(0.0, camera_.max_radius() - machine_.feed_um() / 1000.0);
+  v.brightness = brightness_;
+  v.contrast = contrast_;
+  return v;
+}
+
+bool VirtualBench::DriverConnect(int index) {
+  connected_ = driver_present_ && index == 0;
+  return connected_;
+}
+
+bool VirtualBench::DriverDisconnect() {
+  bool was = connected_;
+  connected_ = overlay_on_ = false;
+  return was;
+}
+
+bool VirtualBench::SetOverlay(bool on) {
+  if (!connected_) return false;
+  overlay_on_ = on;
+  return true;
+}
+
+bool VirtualBench::CopyFrame(raster::Image& into) {
+  if (!connected_) return false;
+  into = CurrentFrame();
+  return true;
+}
+
+}  // namespace dorva::bench

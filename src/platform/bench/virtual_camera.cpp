@@ -1,0 +1,308 @@
+#include "platform/bench/virtual_camera.h"
+
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <numbers>
+#include <random>
+#include <utility>
+
+namespace dorva::bench {
+
+namespace {
+
+constexpr double kDeg = std::numbers::pi / 180.0;
+constexpr double kBandSigma = 1.5;  // px, the laser band's half-width
+constexpr int kBandReach = 6;       // px either side that the band lights
+
+struct P2 {
+  double x, y;
+};
+
+double Cross(const P2& o, const P2& a, const P2& b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+
+// Andrew's monotone chain; counter-clockwise, no repeated points.
+std::vector<P2> Hull(std::vector<P2> pts) {
+  std::sort(pts.begin(), pts.end(), [](const P2& a, const P2& b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+  if (pts.size() < 3) return pts;
+  std::vector<P2> h(2 * pts.size());
+  size_t k = 0;
+  for (size_t i = 0; i < pts.size(); ++i) {
+    while (k >= 2 && Cross(h[k - 2], h[k - 1], pts[i]) <= 0) --k;
+    h[k++] = pts[i];
+  }
+  for (size_t i = pts.size() - 1, t = k + 1; i > 0; --i) {
+    while (k >= t && Cross(h[k - 2], h[k - 1], pts[i - 1]) <= 0) --k;
+    h[k++] = pts[i - 1];
+  }
+  h.resize(k - 1);
+  return h;
+}
+
+uint64_t SplitMix(uint64_t& s) {
+  uint64_t z = (s += 0x9E3779B97F4A7C15ull);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+  return z ^ (z >> 31);
+}
+
+constexpr size_t kNoiseSlack = 8192;
+
+}  // namespace
+
+VirtualCamera::VirtualCamera(StoneModel placed, const BenchGeometry& geometry, double noise_sigma, uint32_t seed)
+    : stone_(std::move(placed)), geometry_(geometry), noise_sigma_(noise_sigma), noise_state_(seed) {
+  max_radius_ = MaxRadius(stone_);
+  BuildNeighbours();
+  if (noise_sigma_ > 0) {
+    std::mt19937 gen(seed);
+    std::normal_distribution<double> normal(0.0, noise_sigma_);
+    noise_.resize(static_cast<size_t>(geometry_.width) * geometry_.height + kNoiseSlack);
+    for (int8_t& n : noise_) n = static_cast<int8_t>(std::clamp(std::nearbyint(normal(gen)), -127.0, 127.0));
+  }
+}
+
+void VirtualCamera::BuildNeighbours() {
+  const auto& tris = stone_.triangles;
+  neighbours_.assign(tris.size() * 3, {});
+  std::map<std::pair<int32_t, int32_t>, std::vector<int32_t>> byEdge;  // undirected edge -> slots
+  for (size_t t = 0; t < tris.size(); ++t)
+    for (int k = 0; k < 3; ++k) {
+      int32_t a = tris[t][k], b = tris[t][(k + 1) % 3];
+      byEdge[{std::min(a, b), std::max(a, b)}].push_back(static_cast<int32_t>(t * 3 + k));
+    }
+  for (const auto& [edge, slots] : byEdge) {
+    if (slots.size() != 2) continue;
+    int32_t s0 = slots[0], s1 = slots[1];
+    int32_t a0 = tris[s0 / 3][s0 % 3], a1 = tris[s1 / 3][s1 % 3];
+    bool opposite = a0 != a1;  // the two faces start the edge at different ends
+    neighbours_[s0] = {s1 / 3, opposite};
+    neighbours_[s1] = {s0 / 3, opposite};
+  }
+}
+
+std::vector<VirtualCamera::Edge> VirtualCamera::OutlineEdges(const CameraView& view) const {
+  const BenchGeometry& g = geometry_;
+  const double c = std::cos(view.angle * kDeg), s = std::sin(view.angle * kDeg);
+  std::vector<P2> p(stone_.vertices.size());
+  for (size_t i = 0; i < p.size(); ++i) {
+    const Vec3& v = stone_.vertices[i];
+    double x = v.x * c - v.y * s, y = v.x * s + v.y * c;
+    p[i] = view.top ? P2{g.top_axis_x + g.top_pixels_per_mm * x, g.top_axis_y - g.top_pixels_per_mm * y}
+                    : P2{g.axis_x + g.pixels_per_mm * x, g.base_row - g.pixels_per_mm * v.z};
+  }
+  std::vector<Edge> edges;
+  auto emit = [&edges](const P2& a, const P2& b) {
+    if (a.y == b.y) return;
+    if (a.y < b.y) edges.push_back({a.x, a.y, b.x, b.y, 1});
+    else edges.push_back({b.x, b.y, a.x, a.y, -1});
+  };
+  if (stone_.triangles.empty()) {
+    std::vector<P2> hull = Hull(p);
+    for (size_t i = 0; i < hull.size() && hull.size() >= 3; ++i) emit(hull[i], hull[(i + 1) % hull.size()]);
+    return edges;
+  }
+  // Every face turned counter-clockwise covers itself with winding +1; an edge
+  // two such faces run opposite ways adds nothing and is left out.
+  const auto& tris = stone_.triangles;
+  std::vector<int8_t> sense(tris.size());
+  for (size_t t = 0; t < tris.size(); ++t) {
+    double a = Cross(p[tris[t][0]], p[tris[t][1]], p[tris[t][2]]);
+    sense[t] = a > 0 ? 1 : a < 0 ? -1 : 0;
+  }
+  for (size_t t = 0; t < tris.size(); ++t) {
+    if (sense[t] == 0) continue;
+    for (int k = 0; k < 3; ++k) {
+      const EdgeNeighbour& nb = neighbours_[t * 3 + k];
+      if (nb.triangle >= 0 && sense[nb.triangle] != 0 &&
+          (nb.opposite ? sense[t] == sense[nb.triangle] : sense[t] != sense[nb.triangle]))
+        continue;
+      const P2& a = p[tris[t][k]];
+      const P2& b = p[tris[t][(k + 1) % 3]];
+      if (sense[t] > 0) emit(a, b);
+      else emit(b, a);
+    }
+  }
+  return edges;
+}
+
+void VirtualCamera::RasterizeRows(std::vector<Edge> edges, double clipLo, double clipHi, std::vector<float>& cov,
+                                  int32_t& r0, int32_t& r1) const {
+  const int32_t W = geometry_.width, H = geometry_.height;
+  r0 = r1 = 0;
+  if (edges.empty()) return;
+  std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.y0 < b.y0; });
+  double ymax = -std::numeric_limits<double>::infinity();
+  for (const Edge& e : edges) ymax = std::max(ymax, e.y1);
+  r0 = static_cast<int32_t>(std::clamp(std::floor(edges.front().y0), 0.0, static_cast<double>(H)));
+  r1 = static_cast<int32_t>(std::clamp(std::ceil(ymax), 0.0, static_cast<double>(H)));
+  const double lo = std::max(clipLo, 0.0), hi = std::min(clipHi, static_cast<double>(W));
+  std::vector<float> part(static_cast<size_t>(W) + 2), diff(static_cast<size_t>(W) + 2);
+  std::vector<const Edge*> active;
+  std::vector<std::pair<double, int>> crossings;
+  size_t next = 0;
+  const float w = 1.0f / kSubRows;
+  auto accumulate = [&](double a, double b) {
+    a = std::max(a, lo);
+    b = std::min(b, hi);
+    if (b <= a) return;
+    int32_t ia = static_cast<int32_t>(std::floor(a)), ib = static_cast<int32_t>(std::floor(b));
+    if (ia == ib) {
+      part[ia] += static_cast<float>(b - a) * w;
+      return;
+    }
+    part[ia] += static_cast<float>(ia + 1 - a) * w;
+    diff[ia + 1] += w;
+    diff[ib] -= w;
+    if (ib < W) part[ib] += static_cast<float>(b - ib) * w;
+  };
+  for (int32_t r = r0; r < r1; ++r) {
+    std::fill(part.begin(), part.end(), 0.0f);
+    std::fill(diff.begin(), diff.end(), 0.0f);
+    for (int k = 0; k < kSubRows; ++k) {
+      const double y = r + (k + 0.5) / kSubRows;
+      while (next < edges.size() && edges[next].y0 <= y) active.push_back(&edges[next++]);
+      crossings.clear();
+      size_t keep = 0;
+      for (const Edge* e : active) {
+        if (e->y1 <= y) continue;
+        active[keep++] = e;
+        if (e->y0 <= y) crossings.push_back({e->x0 + (y - e->y0) * (e->x1 - e->x0) / (e->y1 - e->y0), e->dir});
+      }
+      active.resize(keep);
+      std::sort(crossings.begin(), crossings.end());
+      int winding = 0;
+      double start = 0;
+      for (const auto& [x, dir] : crossings) {
+        int before = winding;
+        winding += dir;
+        if (before == 0 && winding != 0) start = x;
+        else if (before != 0 && winding == 0) accumulate(start, x);
+      }
+    }
+    float run = 0;
+    float* row = cov.data() + static_cast<size_t>(r) * W;
+    for (int32_t x = 0; x < W; ++x) {
+      run += diff[x];
+      row[x] = std::min(1.0f, part[x] + run);
+    }
+  }
+}
+
+std::vector<float> VirtualCamera::Coverage(const CameraView& view) const {
+  std::vector<float> cov(static_cast<size_t>(geometry_.width) * geometry_.height, 0.0f);
+  if (stone_.empty()) return cov;
+  double lo = -std::numeric_limits<double>::infinity(), hi = std::numeric_limits<double>::infinity();
+  if (!view.top && std::isfinite(view.clip_radius)) {
+    lo = geometry_.axis_x - geometry_.pixels_per_mm * view.clip_radius;
+    hi = geometry_.axis_x + geometry_.pixels_per_mm * view.clip_radius;
+  }
+  int32_t r0 = 0, r1 = 0;
+  RasterizeRows(OutlineEdges(view), lo, hi, cov, r0, r1);
+  return cov;
+}
+
+std::vector<double> VirtualCamera::LaserBandCentres(const CameraView& view) const {
+  const BenchGeometry& g = geometry_;
+  std::vector<double> centres(static_cast<size_t>(g.height), std::numeric_limits<double>::quiet_NaN());
+  if (stone_.empty()) return centres;
+  const double c = std::cos(view.angle * kDeg), s = std::sin(view.angle * kDeg);
+  const double sheet = kLaserSheetDegrees * kDeg;
+  // Along the sheet (towards the camera and right) and across it.
+  const double wx = std::sin(sheet), wy = -std::cos(sheet), nx = std::cos(sheet), ny = std::sin(sheet);
+  std::vector<double> d(stone_.vertices.size()), t(d.size());
+  for (size_t i = 0; i < d.size(); ++i) {
+    const Vec3& v = stone_.vertices[i];
+    double x = v.x * c - v.y * s, y = v.x * s + v.y * c;
+    d[i] = x * nx + y * ny;
+    t[i] = x * wx + y * wy;
+  }
+  auto meet = [&](size_t a, size_t b) {
+    double f = d[a] / (d[a] - d[b]);
+    return P2{t[a] + f * (t[b] - t[a]), stone_.vertices[a].z + f * (stone_.vertices[b].z - stone_.vertices[a].z)};
+  };
+  std::vector<std::pair<P2, P2>> segments;  // (t, z) in the sheet
+  if (stone_.triangles.empty()) {
+    std::vector<P2> pts;
+    for (size_t a = 0; a < d.size(); ++a) {
+      if (d[a] == 0) pts.push_back({t[a], stone_.vertices[a].z});
+      for (size_t b = a + 1; b < d.size(); ++b)
+        if ((d[a] < 0 && d[b] > 0) || (d[a] > 0 && d[b] < 0)) pts.push_back(meet(a, b));
+    }
+    std::vector<P2> hull = Hull(pts);
+    for (size_t i = 0; i < hull.size(); ++i) segments.push_back({hull[i], hull[(i + 1) % hull.size()]});
+  } else {
+    for (const auto& tri : stone_.triangles) {
+      P2 q[3];
+      int n = 0;
+      for (int k = 0; k < 3 && n < 3; ++k) {
+        size_t a = tri[k], b = tri[(k + 1) % 3];
+        if (d[a] == 0) q[n++] = {t[a], stone_.vertices[a].z};
+        else if ((d[a] < 0 && d[b] > 0) || (d[a] > 0 && d[b] < 0)) q[n++] = meet(a, b);
+      }
+      if (n >= 2) segments.push_back({q[0], q[1]});
+      if (n == 3) segments.push_back({q[1], q[2]});
+    }
+  }
+  for (int32_t r = 0; r < g.height; ++r) {
+    const double z = (g.base_row - (r + 0.5)) / g.pixels_per_mm;
+    double best = -std::numeric_limits<double>::infinity();
+    for (const auto& [a, b] : segments) {
+      double z0 = std::min(a.y, b.y), z1 = std::max(a.y, b.y);
+      if (z < z0 || z > z1) continue;
+      double tt = z1 == z0 ? std::max(a.x, b.x) : a.x + (z - a.y) * (b.x - a.x) / (b.y - a.y);
+      best = std::max(best, tt);
+    }
+    if (std::isfinite(best)) centres[r] = g.axis_x + g.pixels_per_mm * best * std::sin(sheet);
+  }
+  return centres;
+}
+
+raster::Image VirtualCamera::Render(const CameraView& view) {
+  raster::Image frame;
+  Render(view, frame);
+  return frame;
+}
+
+void VirtualCamera::Render(const CameraView& view, raster::Image& frame) {
+  const int32_t W = geometry_.width, H = geometry_.height;
+  if (frame.Width() != W || frame.Height() != H) frame = raster::Image(W, H);
+  const double gain = view.contrast / 128.0;
+  const double shift = 128.0 - 128.0 * gain + (view.brightness - 128);
+  auto level = [&](double v) { return v * gain + shift; };
+  const int8_t* noise = nullptr;
+  if (!noise_.empty()) noise = noise_.data() + SplitMix(noise_state_) % kNoiseSlack;
+  auto put = [&](raster::Colour* row, int32_t x, double v, size_t i) {
+    int n = noise ? noise[i] : 0;
+    int g = std::clamp(static_cast<int>(std::floor(v + 0.5)) + n, 0, 255);
+    row[x] = static_cast<raster::Colour>(g | (g << 8) | (g << 16));
+  };
+  const bool laser = view.laser_band && !view.top;
+  if (laser) {
+    std::vector<double> centres = LaserBandCentres(view);
+    const double dark = level(kDarkLevel), bright = level(kLaserLevel);
+    for (int32_t r = 0; r < H; ++r) {
+      raster::Colour* row = frame.Row(r);
+      size_t base = static_cast<size_t>(r) * W;
+      const double cx = centres[r];
+      for (int32_t x = 0; x < W; ++x) {
+        double v = dark;
+        double dx = x + 0.5 - cx;
+        if (std::isfinite(cx) && std::abs(dx) <= kBandReach)
+          v += (bright - dark) * std::exp(-dx * dx / (2 * kBandSigma * kBandSigma));
+        put(row, x, v, base + x);
+      }
+    }
+    return;
+  }
+  const double ground = level(kGroundLevel), stone = level(kStoneLevel);
+  std::vector<float> cov = Coverage(view);
+  for (int32_t r = 0; r < H; ++r) {
+    raster::Colour* row = frame.Row(r);
+    size_t base = static_cast<size_t>(r) * W;
+    const float* cv = cov.data() + base;
+    for (int32_t x = 0; x < W; ++x) put(row, x, ground + (stone - ground) * cv[x], base + x);
+  }
+}
+
+}  // namespace dorva::bench

@@ -1,0 +1,73 @@
+#pragma once
+// The simulated camera: renders the bench stone as the side camera (the
+// orthographic projection at the turntable angle) or the top camera sees it,
+// dark on the back-lit ground, or, with the lights off and the laser on, the
+// laser light-section band. Pixel (c, r) covers [c, c+1) x [r, r+1); edges
+// are area-coverage; seeded noise; the card's levels act linearly.
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "platform/bench/bench_config.h"
+#include "platform/bench/stone_model.h"
+#include "platform/raster/image.h"
+
+namespace dorva::bench {
+
+struct CameraView {
+  double angle = 0;      // turntable angle, degrees
+  bool top = false;      // the top camera (view selector bit 4)
+  bool laser_band = false;
+  double clip_radius = INFINITY;  // mm from the axis left by bruting
+  int brightness = 128;  // the card's levels, 128 neutral
+  int contrast = 128;
+};
+
+class VirtualCamera {
+ public:
+  // Sub-rows sampled per pixel row for the vertical part of the coverage.
+  static constexpr int kSubRows = 4;
+  // The laser sheet meets the side camera's line of sight at this angle.
+  static constexpr double kLaserSheetDegrees = 30.0;
+
+  VirtualCamera(StoneModel placed, const BenchGeometry& geometry, double noise_sigma, uint32_t seed);
+
+  // A new frame; every call moves the noise on (the same seed repeats).
+  void Render(const CameraView& view, raster::Image& frame);
+  raster::Image Render(const CameraView& view);
+
+  // Silhouette coverage 0..1 per pixel, row by row (no levels, no noise).
+  std::vector<float> Coverage(const CameraView& view) const;
+  // Column of the laser band's centre per row, NaN where the sheet meets nothing.
+  std::vector<double> LaserBandCentres(const CameraView& view) const;
+
+  const BenchGeometry& geometry() const { return geometry_; }
+  const StoneModel& stone() const { return stone_; }
+  double max_radius() const { return max_radius_; }
+
+ private:
+  struct Edge {
+    double x0, y0, x1, y1;  // y0 < y1
+    int dir;                // winding change when crossed
+  };
+  struct EdgeNeighbour {
+    int32_t triangle = -1;    // the face across this edge, -1 none (or shared by more)
+    bool opposite = false;    // it runs this edge the other way
+  };
+  void BuildNeighbours();
+  // Outline edges of the projected stone whose non-zero winding is its silhouette.
+  std::vector<Edge> OutlineEdges(const CameraView& view) const;
+  // Row-by-row coverage of the outline into `cov` rows [r0, r1).
+  void RasterizeRows(std::vector<Edge> edges, double clipLo, double clipHi, std::vector<float>& cov,
+                     int32_t& r0, int32_t& r1) const;
+
+  StoneModel stone_;
+  BenchGeometry geometry_;
+  double noise_sigma_;
+  std::vector<EdgeNeighbour> neighbours_;  // 3 per triangle
+  std::vector<int8_t> noise_;
+  uint64_t noise_state_;
+  double max_radius_ = 0;
+};
+
+}  // namespace dorva::bench
