@@ -2,6 +2,7 @@
 // Process-wide values of image acquisition and silhouette measurement.
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace dorva {
 struct AcquisitionState {
@@ -55,5 +56,17 @@ struct AcquisitionState {
   double CheckedDiameter = 0;
   double DiameterMin = 0, DiameterMax = 0;  // girdle width, picture units
   double ThinGirdleMean = 0, ThinGirdleMax = 0, ThinGirdleMin = 0;  // girdle minima %
+
+  // Capture path: port, capture window, runs.
+  double DelayUnitMicros = 10;       // one DelayLoop unit (1000 counts of the old busy-wait), microseconds
+  int16_t PortWritesOff = 0;         // 1: marking board without a parallel port base; nothing is written
+  int32_t CaptureWindow = 0;         // capture window handle; 0 before it is made
+  int16_t CaptureConnected = 0;      // 1 once the capture driver connected
+  int16_t CaptureFailureShown = 0;   // the failed connect has been reported
+  int16_t FourViewMode = 0;
+  bool ImagesHidden = false;         // menu "Hide &Images"
+  int16_t Timer2Enabled = 0;         // the angle reader's timer as the runs leave it
+  std::string FreezeCaption = "&Freeze";
+  int16_t PhotomodeChecked = 0;      // check mark of "&Photomode"
 };
 }  // namespace dorva
