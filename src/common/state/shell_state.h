@@ -191,6 +191,9 @@ struct ShellState {
   double EnteredPassword = 0;
   std::string StoredPassword;  // as read from "pas.pas" (protected form)
   bool StartupUnlock = false;
+  // Whether EnteredPassword matched StoredPassword when last checked; the
+  // digest is worked out once per check, not on every look at the lock.
+  bool PasswordMatched = false;
 };
 
 }  // namespace dorva
