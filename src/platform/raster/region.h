@@ -5,6 +5,7 @@
 // is inside the closed polygon by the even-odd rule, as decided by
 // `EvenOddContains`. Fills, regions, gradient triangles and hit tests all go
 // through it, so a point on an outline answers the same everywhere.
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>

@@ -1,5 +1,7 @@
 #include "platform/raster/region.h"
 
+#include "platform/raster/draw.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -53,11 +55,26 @@ TEST(RasterRegion, MatchesBruteForceEvenOddOnRandomPolygons) {
       for (int i = 0; i < s.vertices; ++i) poly.push_back({coord(rng) * s.step4, coord(rng) * s.step4});
       const auto dpoly = ToDouble(poly);
       const PolygonRegion region(dpoly);
+      // The fill goes through the same rule: XOR white over black marks the inside.
+      Image filled(40, 40, 0);
+      FillRegion(filled, region, Brush{0xFFFFFF, FillStyle::Solid}, Rop2::XorPen);
+      Image drawn(40, 40, 0);
+      if (s.step4 == 4) {
+        std::vector<IntPoint> ipoly;
+        for (const auto& p : poly) ipoly.push_back({static_cast<int32_t>(p.x4 / 4), static_cast<int32_t>(p.y4 / 4)});
+        DrawPolygon(drawn, ipoly, Pen{0, 1, PenStyle::Transparent}, Brush{0xFFFFFF, FillStyle::Solid}, Rop2::XorPen);
+      }
       for (int r = -8; r < 50; ++r) {
         for (int c = -8; c < 50; ++c) {
           const bool truth = TruthInside(poly, c, r);
           ASSERT_EQ(region.PtInRegion(c, r), truth) << s.vertices << " vertices, trial " << trial << " at " << c << "," << r;
           ASSERT_EQ(EvenOddContains(dpoly, c + 0.5, r + 0.5), truth);
+          if (filled.Contains(c, r)) {
+            ASSERT_EQ(filled.GetPixel(c, r), truth ? 0xFFFFFF : 0) << "fill at " << c << "," << r;
+            if (s.step4 == 4) {
+              ASSERT_EQ(drawn.GetPixel(c, r), truth ? 0xFFFFFF : 0) << "polygon at " << c << "," << r;
+            }
+          }
         }
       }
     }
