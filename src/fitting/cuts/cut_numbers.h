@@ -1,0 +1,31 @@
+#pragma once
+// Number conversions the cut builders share. Proportions can come from a
+// shape file, so any value must land in a 16-bit whole number without
+// undefined behaviour: beyond the range it stops at the nearest end, and a
+// value that is not a number becomes 0.
+#include <cmath>
+#include <cstdint>
+
+#include "fitting/geometry/global3d.h"
+
+namespace dorva::fitting {
+
+// Nearest whole number, halves to even, held in 16 bits.
+inline int16_t RoundToInt16(double x) {
+  if (std::isnan(x)) return 0;
+  const double r = std::nearbyint(x);
+  if (r >= 32767.0) return 32767;
+  if (r <= -32768.0) return -32768;
+  return static_cast<int16_t>(r);
+}
+
+// An angle in degrees rounded to whole degrees and turned into radians with
+// the single factor of the geometry kernel.
+inline float WholeDegreesToRadians(double degrees) { return DegreesToRadians(RoundToInt16(degrees)); }
+
+// The sine, cosine and tangent of a single radian value, taken in double.
+inline double Sin(float radians) { return std::sin(static_cast<double>(radians)); }
+inline double Cos(float radians) { return std::cos(static_cast<double>(radians)); }
+inline double Tan(float radians) { return std::tan(static_cast<double>(radians)); }
+
+}  // namespace dorva::fitting

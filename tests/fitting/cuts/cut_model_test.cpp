@@ -1,0 +1,279 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "fitting/cuts/cls_pre_def_object.h"
+#include "fitting/cuts/cut_test_support.h"
+
+namespace dorva::fitting {
+namespace {
+
+using testing::Apply;
+using testing::Proportions;
+
+TEST(CutModel, NewInstanceHoldsItsCreationValues) {
+  SharedState s = testing::StartedState();
+  clsPreDefObject m(s);
+  EXPECT_EQ(m.Diameter(), 100.0f);
+  EXPECT_EQ(m.Corner(), 0.0f);
+  EXPECT_FALSE(m.CornerIsSet());
+  EXPECT_EQ(m.Enlargement(), 1.0f);
+  EXPECT_EQ(m.MaxRadius(), 50.0f);
+  EXPECT_EQ(m.BaseRadius(), 50.0f);
+  EXPECT_EQ(m.AspectRatio(), 1.0f);
+  EXPECT_EQ(m.Density(), 1.0f);
+  EXPECT_EQ(m.calibration(), 1.0f);
+  EXPECT_EQ(m.GirdlePoly(), nullptr);
+  EXPECT_TRUE(m.Polygons().empty());
+  EXPECT_TRUE(m.SkeletonPoints().empty());
+  m.Setcalibration(0.01f);
+  m.SetEnlargement(6.5f);
+  EXPECT_FLOAT_EQ(m.Diameter(), 6.5f);
+}
+
+TEST(CutModel, RotationSettersWrapOnceAndTiltGoesInNegated) {
+  struct Case {
+    int16_t set, held;
+  } cases[] = {{190, -170}, {-200, 160}, {540, 180}, {180, 180}, {-180, -180}, {0, 0}, {900, 540}};
+  for (const Case& c : cases) {
+    SharedState s = testing::StartedState();
+    clsPreDefObject m(s);
+    m.SetRotationX(c.set);
+    m.SetRotationY(c.set);
+    m.SetRotationZ(c.set);
+    EXPECT_EQ(m.RotationX(), c.held) << c.set;
+    EXPECT_EQ(m.RotationY(), c.held) << c.set;
+    EXPECT_EQ(m.RotationZ(), c.held) << c.set;
+    EXPECT_EQ(m.Placement().RotationX(), -c.held) << c.set;
+    EXPECT_EQ(m.Placement().RotationY(), c.held) << c.set;
+    EXPECT_EQ(m.Placement().RotationZ(), c.held) << c.set;
+  }
+
+  // RotationX 30 turns (0, 1, 0) by -30 degrees about X: z goes negative.
+  SharedState s = testing::StartedState();
+  clsPreDefObject m(s);
+  m.SetRotationX(30);
+  const clsPoint p = m.TransformPoint(clsPoint{0, 1, 0}, false);
+  EXPECT_NEAR(p.X, 0, 1e-6);
+  EXPECT_NEAR(p.Y, std::cos(std::numbers::pi / 6), 1e-6);
+  EXPECT_NEAR(p.z, -0.5, 1e-6);
+}
+
+TEST(CutModel, SizeChangeOnlyOnARealEnlargementChange) {
+  SharedState s = testing::StartedState();
+  clsPreDefObject m(s);
+  int raised = 0;
+  m.SizeChange = [&raised] { ++raised; };
+  struct Step {
+    float enlargement;
+    int raisedAfter;
+  } steps[] = {{1.0f, 0}, {2.0f, 1}, {2.0f, 1}, {0.5f, 2}, {0.5f, 2}, {1.0f, 3}};
+  for (const Step& st : steps) {
+    m.SetEnlargement(st.enlargement);
+    EXPECT_EQ(raised, st.raisedAfter) << st.enlargement;
+    EXPECT_EQ(m.Placement().Scaling(), st.enlargement);
+  }
+  // Neither placement moves nor a rebuild raise it.
+  m.SetRotationY(45);
+  m.SetShiftX(10);
+  Apply(m, Proportions{});
+  m.CreateShape();
+  EXPECT_EQ(raised, 3);
+}
+
+TEST(CutModel, AspectRatioReadsTheCutCode) {
+  struct Case {
+    int16_t shape;
+    float ratio, maxRadius;
+  } cases[] = {{1, 1.5f, 50}, {2, 1.5f, 75}, {12, 2.0f, 100}, {20, 1.0f, 50}};
+  for (const Case& c : cases) {
+    SharedState s = testing::StartedState();
+    clsPreDefObject m(s);
+    m.SetShapeType(c.shape);
+    m.SetAspectRatio(c.ratio);
+    EXPECT_EQ(m.MaxRadius(), c.maxRadius) << c.shape;
+    EXPECT_EQ(m.AspectRatio(), c.ratio);
+  }
+}
+
+TEST(CutModel, ThicknessSettersFollowTheirPercentages) {
+  SharedState s = testing::StartedState();
+  clsPreDefObject m(s);
+  m.SetGirdle(2);
+  m.SetCrownHeight(15);
+  m.SetCorner(4);
+  EXPECT_FLOAT_EQ(m.GirdleThickness(), 2);
+  EXPECT_FLOAT_EQ(m.CrownThickness(), 15);
+  EXPECT_TRUE(m.CornerIsSet());
+  EXPECT_FLOAT_EQ(m.CornerSize(), 4);
+  m.SetCorner(0);
+  EXPECT_TRUE(m.CornerIsSet());
+}
+
+TEST(CutModel, WeightAndVolumeFollowTheCurrentPlan) {
+  SharedState s = testing::StartedState();
+  s.plan.Weight[0] = 1.25;
+  s.plan.Weight[1] = 0.75;
+  clsPreDefObject m(s);
+  m.SetDensity(0.5f);
+  struct Case {
+    int16_t plan;
+    float weight;
+  } cases[] = {{0, 1.25f}, {1, 0.75f}};
+  for (const Case& c : cases) {
+    s.CurrentPlan = c.plan;
+    EXPECT_EQ(m.Weight(), c.weight) << c.plan;
+    EXPECT_EQ(m.Volume(), c.weight / 0.5f) << c.plan;
+  }
+}
+
+TEST(CutModel, CreateShapeDispatchesByCutCode) {
+  struct Case {
+    int16_t shape;
+    size_t polygons, skeleton;
+  } cases[] = {{1, 65, 57}, {12, 40, 32}, {20, 25, 0}, {0, 25, 0}, {2, 25, 0}, {11, 25, 0}, {99, 25, 0}, {21, 0, 0}};
+  for (const Case& c : cases) {
+    SharedState s = testing::StartedState();
+    clsPreDefObject m(s);
+    Apply(m, Proportions{c.shape});
+    m.CreateShape();
+    EXPECT_EQ(m.Polygons().size(), c.polygons) << c.shape;
+    EXPECT_EQ(m.SkeletonPoints().size(), c.skeleton) << c.shape;
+  }
+}
+
+TEST(CutModel, PlaneCodeAndZeroRadiusKeepThePreviousOutlineAndHeight) {
+  SharedState s = testing::StartedState();
+  clsPreDefObject m(s);
+  Apply(m, Proportions{1});
+  m.CreateShape();
+  const auto brilliantGirdle = m.GirdlePoly();
+  const float brilliantHeight = m.Height();
+  ASSERT_EQ(brilliantGirdle->POINTS().size(), 16u);
+
+  m.SetShapeType(21);
+  m.CancelCreate();
+  EXPECT_TRUE(m.CancelRequested());
+  m.CreateShape();
+  EXPECT_FALSE(m.CancelRequested());
+  EXPECT_TRUE(m.Polygons().empty());
+  EXPECT_TRUE(m.SkeletonPoints().empty());
+  EXPECT_EQ(m.GirdlePoly(), brilliantGirdle);
+  EXPECT_EQ(m.Height(), brilliantHeight);
+  EXPECT_TRUE(m.Circular());
+
+  // Cut 12 with no radius builds facets at the origin and keeps the height.
+  m.SetShapeType(12);
+  m.SetMaxRadius(0);
+  m.CreateShape();
+  EXPECT_EQ(m.Polygons().size(), 40u);
+  EXPECT_TRUE(m.SkeletonPoints().empty());
+  EXPECT_EQ(m.Height(), brilliantHeight);
+}
+
+TEST(CutModel, TransformedPointGivesNothingOutOfRange) {
+  SharedState s = testing::StartedState();
+  clsPreDefObject m(s);
+  Apply(m, Proportions{1});
+  m.CreateShape();
+  m.SetEnlargement(2);
+  m.SetShiftY(7);
+  struct Case {
+    int poly, point;
+    bool found;
+  } cases[] = {{0, 1, false}, {66, 1, false}, {1, 0, false}, {1, 5, false}, {9, 4, false},
+               {9, 3, true},  {1, 4, true},   {65, 8, true},  {65, 9, false}};
+  for (const Case& c : cases) {
+    const auto p = m.TransformedPoint(c.poly, c.point, false);
+    ASSERT_EQ(p.has_value(), c.found) << c.poly << "/" << c.point;
+    if (!p) continue;
+    const clsPoint& corner = *m.Polygons()[static_cast<size_t>(c.poly - 1)].POINTS()[static_cast<size_t>(c.point - 1)];
+    EXPECT_FLOAT_EQ(p->X, corner.X * 2);
+    EXPECT_FLOAT_EQ(p->Y, corner.Y * 2 + 7);
+    EXPECT_FLOAT_EQ(p->z, corner.z * 2);
+  }
+}
+
+TEST(CutModel, TransformPointAppliesTheViewOnlyWhenAsked) {
+  SharedState s = testing::StartedState();
+  clsPreDefObject m(s);
+  m.SetShiftX(5);
+  auto view = std::make_shared<clsTransformer>();
+  view->SetShiftZ(100);
+  m.SetViewTransform(view);
+  const clsPoint placed = m.TransformPoint(clsPoint{1, 2, 3}, false);
+  const clsPoint viewed = m.TransformPoint(clsPoint{1, 2, 3}, true);
+  EXPECT_EQ(placed.X, 6);
+  EXPECT_EQ(placed.z, 3);
+  EXPECT_EQ(viewed.X, 6);
+  EXPECT_EQ(viewed.z, 103);
+}
+
+TEST(CutModel, IntersectionPolyTakesAtMostTwoPointsPerFacetInEdgeOrder) {
+  SharedState s = testing::StartedState();
+  clsPreDefObject m(s);
+  // A zigzag facet crossing the plane four times gives its first two.
+  clsPolygon zigzag;
+  for (const clsPoint& p : {clsPoint{0, 0, 0}, clsPoint{10, 10, 0}, clsPoint{10, 0, 10}, clsPoint{0, 10, 10}}) {
+    zigzag.AddPoint(NewPoint(p.X, p.Y, p.z));
+  }
+  m.SetPolygons({zigzag});
+  const clsPolygon cut = m.IntersectionPoly(5, false, false);
+  ASSERT_EQ(cut.POINTS().size(), 2u);
+  EXPECT_FLOAT_EQ(cut.POINTS()[0]->X, 5);
+  EXPECT_FLOAT_EQ(cut.POINTS()[0]->z, 0);
+  EXPECT_FLOAT_EQ(cut.POINTS()[1]->X, 10);
+  EXPECT_FLOAT_EQ(cut.POINTS()[1]->z, 5);
+}
+
+TEST(CutModel, IntersectionPolyOfTheSlabOrdersAndDropsSharedCorners) {
+  SharedState s = testing::StartedState();
+  clsPreDefObject m(s);
+  m.SetShapeType(2);
+  m.SetAspectRatio(2);  // R 100, L 200
+  m.SetGirdle(10);      // slab height 0.01 * 10 * 100 = 10
+  m.rectv();
+  ASSERT_EQ(m.Polygons().size(), 6u);
+  ASSERT_EQ(m.SkeletonPoints().size(), 8u);
+  EXPECT_FLOAT_EQ(m.Height(), 10);
+  EXPECT_FALSE(m.Circular());
+
+  // Four side walls, two points each; every corner shows up twice.
+  EXPECT_EQ(m.IntersectionPoly(4, false, false).POINTS().size(), 8u);
+  const clsPolygon ordered = m.IntersectionPoly(4, false, true);
+  ASSERT_EQ(ordered.POINTS().size(), 4u);
+  EXPECT_FLOAT_EQ(ordered.Area(), 100 * 200);
+  float lastAngle = -10;
+  for (const PointRef& p : ordered.POINTS()) {
+    EXPECT_FLOAT_EQ(std::fabs(p->X), 50);
+    EXPECT_FLOAT_EQ(std::fabs(p->z), 100);
+    const float angle = std::atan2(p->z, p->X);
+    EXPECT_GT(angle, lastAngle);
+    lastAngle = angle;
+  }
+  // Placed: shifted plane, shifted outline.
+  m.SetShiftY(20);
+  m.SetShiftX(3);
+  const clsPolygon placed = m.IntersectionPoly(24, true, true);
+  ASSERT_EQ(placed.POINTS().size(), 4u);
+  for (const PointRef& p : placed.POINTS()) EXPECT_FLOAT_EQ(std::fabs(p->X - 3), 50);
+  EXPECT_TRUE(m.IntersectionPoly(4, true, true).POINTS().empty());
+}
+
+TEST(CutModel, OctagonIsBothTheOnePolygonAndTheGirdle) {
+  SharedState s = testing::StartedState();
+  clsPreDefObject m(s);
+  m.SetMaxRadius(40);
+  m.octv();
+  ASSERT_EQ(m.Polygons().size(), 1u);
+  ASSERT_NE(m.GirdlePoly(), nullptr);
+  EXPECT_EQ(m.GirdlePoly()->POINTS().size(), 8u);
+  EXPECT_TRUE(m.Circular());
+  EXPECT_EQ(m.Height(), 0);
+  // Regular octagon of radius 40: area 2 sqrt 2 R^2.
+  EXPECT_NEAR(m.GirdlePoly()->Area(), 2 * std::sqrt(2.0) * 1600, 0.05);
+}
+
+}  // namespace
+}  // namespace dorva::fitting
