@@ -1,0 +1,22 @@
+#pragma once
+// Printing a window's image (the legacy PrintForm): the widget as it shows
+// on screen, at its on-screen size, on one page of the default printer.
+class QImage;
+class QPrinter;
+class QWidget;
+
+namespace dorva {
+class Operator;
+}
+
+namespace dorva::ui {
+
+inline constexpr const char* kNoPrinterText = "There is no printer to print on.";
+inline constexpr const char* kPrinterFailedText = "The printer could not be started.";
+
+// False (and a message through the operator) when there is no printer or it
+// cannot start. `printer` replaces the default printer (tests print to PDF).
+bool PrintWindowImage(QWidget& widget, Operator& op, QPrinter* printer = nullptr);
+bool PrintImage(const QImage& image, Operator& op, QPrinter* printer = nullptr);
+
+}  // namespace dorva::ui
