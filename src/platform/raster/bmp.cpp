@@ -1,10 +1,9 @@
 #include "platform/raster/bmp.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <system_error>
+
+#include "platform/runtime/atomic_file.h"
 
 namespace dorva::raster {
 namespace {
@@ -100,11 +99,6 @@ const uint8_t* FileRow(std::span<const uint8_t> b, const Layout& l, int32_t y) {
   return b.data() + l.pixels_at + static_cast<size_t>(row) * l.stride;
 }
 
-Error FileError(const std::filesystem::path& path, int err) {
-  if (err == ENOSPC) return Fail("The disk is full.", 61);
-  return Fail("Path/File access error: " + path.string(), 75);
-}
-
 }  // namespace
 
 std::vector<uint8_t> EncodeBmp24(const Image& image) {
@@ -191,37 +185,15 @@ Result<Image> LoadPictureFile(const std::filesystem::path& path) {
   return image;
 }
 
-Status WriteFileReplacing(const std::filesystem::path& path, std::span<const uint8_t> bytes) {
-  std::filesystem::path temp = path;
-  temp += ".new~";
-  std::FILE* f = std::fopen(temp.c_str(), "wb");
-  if (!f) return FileError(path, errno);
-  int err = 0;
-  if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size()) err = errno ? errno : EIO;
-  if (std::fflush(f) != 0 && err == 0) err = errno ? errno : EIO;
-  if (std::fclose(f) != 0 && err == 0) err = errno ? errno : EIO;
-  if (err != 0) {
-    std::remove(temp.c_str());
-    return FileError(path, err);
-  }
-  std::error_code ec;
-  std::filesystem::rename(temp, path, ec);
-  if (ec) {
-    std::remove(temp.c_str());
-    return FileError(path, ec.value());
-  }
-  return Success();
-}
-
 Status SavePictureFile(const Image& image, const std::filesystem::path& path) {
   const std::vector<uint8_t> bytes = EncodeBmp24(image);
-  return WriteFileReplacing(path, bytes);
+  return WriteFileAtomic(path, std::span<const uint8_t>(bytes));
 }
 
 Status SaveIndexedPictureFile(const IndexedImage& image, const std::filesystem::path& path) {
   Result<std::vector<uint8_t>> bytes = EncodeBmp8(image);
   if (!bytes) return bytes.error();
-  return WriteFileReplacing(path, *bytes);
+  return WriteFileAtomic(path, std::span<const uint8_t>(*bytes));
 }
 
 }  // namespace dorva::raster

@@ -31,11 +31,10 @@ Result<Image> DecodeBmp(std::span<const uint8_t> bytes);
 // An 8-bit file as it stands: palette and indices.
 Result<IndexedImage> DecodeBmp8(std::span<const uint8_t> bytes);
 
-// Files. A save writes a new file beside the target and renames it over.
+// Files. A save writes a new file beside the target and renames it over, so a
+// failed save leaves the old file as it was.
 Result<Image> LoadPictureFile(const std::filesystem::path& path);
 Status SavePictureFile(const Image& image, const std::filesystem::path& path);
 Status SaveIndexedPictureFile(const IndexedImage& image, const std::filesystem::path& path);
-// The byte writer under both saves (new file, then rename).
-Status WriteFileReplacing(const std::filesystem::path& path, std::span<const uint8_t> bytes);
 
 }  // namespace dorva::raster

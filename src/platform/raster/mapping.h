@@ -13,7 +13,8 @@ namespace dorva::raster {
 // give a number that is off every picture but still safe to add to.
 inline int64_t RoundToPixel(double v) {
   constexpr double kFar = 1e15;
-  if (!(v > -kFar && v < kFar)) return v < 0 ? -(int64_t{1} << 50) : (int64_t{1} << 50);
+  v = v > -kFar ? v : -kFar;  // NaN lands here too
+  v = v < kFar ? v : kFar;
   constexpr double kShift = 6755399441055744.0;  // 1.5 * 2^52: the sum rounds to a whole number
   return static_cast<int64_t>((v + kShift) - kShift);
 }

@@ -214,6 +214,10 @@ void PictureBox::Circle(float x, float y, float radius, std::optional<Colour> co
   current_y_ = y;
 }
 
+void PictureBox::Polygon(std::span<const IntPoint> pixel_points) {
+  DrawPolygon(drawing_, pixel_points, CurrentPen(fore_colour_), CurrentBrush(), draw_mode_);
+}
+
 void PictureBox::Print(std::string_view text, bool newline) {
   const std::vector<std::string_view> lines = SplitLines(text);
   int64_t px = scale_.PixelX(current_x_);

@@ -5,6 +5,7 @@
 // The drawing is always kept (redraw from memory); Point reads it.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "platform/raster/draw.h"
@@ -116,6 +117,11 @@ class PictureBox {
   void PaintPicture(const Image& source, float x, float y, std::optional<float> width = std::nullopt,
                     std::optional<float> height = std::nullopt, int32_t sx = 0, int32_t sy = 0,
                     std::optional<int32_t> sw = std::nullopt, std::optional<int32_t> sh = std::nullopt);
+
+  // The platform's polygon on the box's device context: pixel points, filled
+  // by FillColor/FillStyle and outlined in the fore colour with DrawWidth and
+  // DrawStyle, all through DrawMode.
+  void Polygon(std::span<const IntPoint> pixel_points);
 
   // The pen and brush the methods draw with.
   Pen CurrentPen(Colour colour) const { return Pen{colour & kColourMask, draw_width_, draw_style_}; }

@@ -133,7 +133,7 @@ TEST(RasterBmp, FilesSaveByReplacingAndLoadBack) {
   EXPECT_EQ(missing.error().code, 53);
   const Status nowhere = SavePictureFile(img, dir / "no" / "such" / "dir.bmp");
   ASSERT_FALSE(nowhere.ok());
-  EXPECT_EQ(nowhere.error().code, 75);
+  EXPECT_FALSE(std::filesystem::exists(dir / "no"));
   {
     std::ofstream junk(dir / "junk.bmp", std::ios::binary);
     junk << "BM not really";

@@ -183,6 +183,23 @@ TEST(RasterMapping, IsotropicWindowFitsTheViewport) {
   EXPECT_EQ(iso.LPtoDP({768, 576}), (IntPoint{384, 288}));
 }
 
+TEST(RasterPictureBox, PolygonDrawsWithTheBoxPenBrushAndMode) {
+  PictureBox box(30, 30);
+  box.SetBackColor(0x0F0F0F);
+  box.SetForeColor(0xFFFFFF);
+  box.SetFillColor(0x00FF00);
+  const IntPoint tri[] = {{2, 2}, {27, 2}, {2, 27}};
+  box.Polygon(tri);  // fill style starts transparent: outline only
+  EXPECT_EQ(box.Drawing().GetPixel(8, 8), 0x0F0F0F);
+  EXPECT_EQ(box.Drawing().GetPixel(10, 2), 0xFFFFFF);
+  ASSERT_TRUE(box.SetFillStyle(0).ok());
+  ASSERT_TRUE(box.SetDrawStyle(5).ok());
+  ASSERT_TRUE(box.SetDrawMode(15).ok());  // merge pen: fill ORed onto the picture
+  box.Polygon(tri);
+  EXPECT_EQ(box.Drawing().GetPixel(8, 8), 0x0FFF0F);
+  EXPECT_EQ(box.Drawing().GetPixel(20, 20), 0x0F0F0F) << "outside the triangle";
+}
+
 TEST(RasterPictureBox, BadPropertyValuesAreRefused) {
   PictureBox box(4, 4);
   EXPECT_EQ(box.SetDrawStyle(7).error().code, 380);
