@@ -237,17 +237,14 @@ PlaneRef ImageCreateRoutines::BuildPlane(int32_t y, const RoughCreationInput& in
       const float cs1 = static_cast<float>(std::cos(static_cast<double>(t1)));
       const float sn2 = static_cast<float>(std::sin(static_cast<double>(t2)));
       const float cs2 = static_cast<float>(std::cos(static_cast<double>(t2)));
-      float e, p;
-      if (sn1 == 0) {
-        e = r1;
-        p = r2 / sn2 - r1 / static_cast<float>(std::tan(static_cast<double>(t2)));
-      } else if (sn2 == 0) {
-        e = r2;
-        p = (r1 - r2 * cs1) / sn1;
-      } else {
-        e = (r2 / sn2 - r1 / sn1) / (cs2 / sn2 - cs1 / sn1);
-        p = (r1 - e * cs1) / sn1;
-      }
+      // The crossing of E*cos t + P*sin t = r for both views by Cramer's rule.
+      // Dividing by each view's own sine instead (as the special cases for
+      // a zero sine suggest) loses the point next to the half-turn view,
+      // whose sine is 1e-7 but not 0, to cancellation.
+      const float det = cs1 * sn2 - sn1 * cs2;
+      if (det == 0) continue;
+      const float e = (r1 * sn2 - r2 * sn1) / det;
+      const float p = (cs1 * r2 - cs2 * r1) / det;
       // Parallel edge lines (views half a turn apart) meet nowhere.
       if (!std::isfinite(e) || !std::isfinite(p)) continue;
       const float x = std::nearbyint(-e);

@@ -42,7 +42,8 @@ struct RoughCreationInput {
   double HeightAllowance = 0;
   double PlanDiameter = 0;
   // The stored view of a slot 0..79; nullopt for an empty slot.
-  std::function<std::optional<BgrPicture>(int slot)> View;
+  using ViewFn = std::function<std::optional<BgrPicture>(int slot)>;
+  ViewFn View;
 };
 
 // What the creation shows and asks while it runs (main window's progress
