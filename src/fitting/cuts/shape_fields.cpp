@@ -24,6 +24,15 @@ void FieldStream::SkipLineEnd() {
 }
 
 std::optional<Field> FieldStream::Next() {
+  std::optional<Field> field = Scan();
+  if (field) {
+    lastLine_ = field->line;
+    lastIndex_ = field->index;
+  }
+  return field;
+}
+
+std::optional<Field> FieldStream::Scan() {
   for (;;) {
     SkipBlanks();
     if (pos_ >= in_.size()) {

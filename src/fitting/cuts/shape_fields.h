@@ -26,10 +26,12 @@ class FieldStream {
   // The next field; nullopt at the end of the file. A comma right before a
   // line end or the end of the file gives one empty field.
   std::optional<Field> Next();
-  int line() const { return line_; }
-  int index() const { return index_; }
+  // Where the last field returned stood (line 1, field 0 before any).
+  int lastLine() const { return lastLine_; }
+  int lastIndex() const { return lastIndex_; }
 
  private:
+  std::optional<Field> Scan();
   bool AtLineEnd() const { return pos_ < in_.size() && (in_[pos_] == '\r' || in_[pos_] == '\n'); }
   void SkipLineEnd();
   void SkipBlanks();
@@ -39,6 +41,8 @@ class FieldStream {
   int line_ = 1;
   int index_ = 0;
   bool afterComma_ = false;
+  int lastLine_ = 1;
+  int lastIndex_ = 0;
 };
 
 enum class NumberStatus { kOk, kNotANumber, kOutOfRange };

@@ -94,7 +94,7 @@ class RecordReader {
   bool Number(T& value, bool whole) {
     const std::optional<Field> field = fields_.Next();
     if (!field) {
-      return Fail(vb::kInputPastEnd, fields_.line(), fields_.index() + 1,
+      return Fail(vb::kInputPastEnd, fields_.lastLine(), fields_.lastIndex() + 1,
                   "the file ends inside a record (Input past end of file)");
     }
     NumberStatus status;
