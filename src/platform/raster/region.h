@@ -33,8 +33,8 @@ struct PixelSpan {
 // Built from float or double vertices; the region is fixed at construction.
 class PolygonRegion {
  public:
-  // Rows beyond this distance from 0 are left out: no caller draws that far and
-  // a stray huge coordinate must not allocate millions of rows.
+  // Pixels beyond this distance from 0 are left out: no caller draws that far
+  // and a stray huge coordinate must not allocate millions of rows.
   static constexpr int32_t kCoordinateLimit = 1 << 16;
 
   PolygonRegion() = default;
@@ -42,7 +42,7 @@ class PolygonRegion {
   PolygonRegion(std::span<const float> xs, std::span<const float> ys);
   PolygonRegion(std::span<const double> xs, std::span<const double> ys);
 
-  // Any range of points with .x and .y members (or a projection to PointD).
+  // Any range of points, each turned into a PointD by project.
   template <typename Range, typename Project>
   static PolygonRegion FromPoints(const Range& points, Project project) {
     std::vector<PointD> pts;
