@@ -66,7 +66,7 @@ bool CaptureRuns::CaptureSlot(int slot, bool& jpegFailed) {
   host_.SetProgressWindowPicture(pics_.Picture2);
   shared_dib_.CreateFromPicture(pics_.Picture2);
   const std::filesystem::path temp = paths_.station() / kTemporaryJpeg;
-  if (!image::SaveJpegFile(shared_dib_, temp, kJpegQuality, op_, s_.shell.AbortRequest)) {
+  if (!image::SaveJpegFile(shared_dib_, temp, kJpegQuality, op_, s_.shell.AbortRequest, /*durable=*/false)) {
     jpegFailed = true;  // the slot keeps the grabbed frame
     return true;
   }
@@ -116,11 +116,13 @@ CaptureRuns::Turn CaptureRuns::RunTurn(int firstSlot) {
   host_.SetProgressWindowRange(n + 2, 1);
 
   bool jpegFailed = false;
-  if (!CaptureSlot(firstSlot, jpegFailed) || jpegFailed) {
+  const bool grabbed = CaptureSlot(firstSlot, jpegFailed);
+  if (!grabbed || jpegFailed) {
     if (jpegFailed) op_.Tell(kFirstFrameFailed);
     EnableTimer2IfReader();
     host_.UnloadProgressWindow();
-    store_.ClearRange(firstSlot + 1, lastSlot);
+    // A failed write keeps the grabbed frame in the first slot; nothing else stays.
+    store_.ClearRange(grabbed ? firstSlot + 1 : firstSlot, lastSlot);
     a.ImageSeriesReady = false;
     capture_.ApplyLivePreset();
     RestoreVacuum();

@@ -201,7 +201,18 @@ PaletteImage QuantizeTo256(const cDIBSection& dib) {
   out.indices.resize(static_cast<size_t>(out.width) * out.height);
   raster::Image picture = dib.ToPicture();
   std::unordered_map<raster::Colour, uint32_t> histogram;
-  for (raster::Colour c : picture.Pixels()) ++histogram[c];
+  {
+    // Runs of one colour (borders, flat ground) cost one look-up.
+    raster::Colour last = 0;
+    uint32_t* count = nullptr;
+    for (raster::Colour c : picture.Pixels()) {
+      if (!count || c != last) {
+        count = &histogram[c];
+        last = c;
+      }
+      ++*count;
+    }
+  }
   if (histogram.size() <= 256) {
     std::vector<std::pair<raster::Colour, uint32_t>> sorted(histogram.begin(), histogram.end());
     std::sort(sorted.begin(), sorted.end());
@@ -210,8 +221,14 @@ PaletteImage QuantizeTo256(const cDIBSection& dib) {
     out.palette = MedianCut(histogram);
   }
   std::unordered_map<raster::Colour, uint8_t> lookup;
+  raster::Colour lastColour = 0;
+  int lastIndex = -1;
   for (size_t i = 0; i < picture.Pixels().size(); ++i) {
     raster::Colour c = picture.Pixels()[i];
+    if (lastIndex >= 0 && c == lastColour) {
+      out.indices[i] = static_cast<uint8_t>(lastIndex);
+      continue;
+    }
     auto it = lookup.find(c);
     if (it == lookup.end()) {
       int best = 0;
@@ -227,6 +244,8 @@ PaletteImage QuantizeTo256(const cDIBSection& dib) {
       it = lookup.emplace(c, static_cast<uint8_t>(best)).first;
     }
     out.indices[i] = it->second;
+    lastColour = c;
+    lastIndex = it->second;
   }
   return out;
 }

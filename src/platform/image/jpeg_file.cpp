@@ -1,7 +1,10 @@
 #include "platform/image/jpeg_file.h"
 
-#include <sys/stat.h>
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <csetjmp>
 #include <cstdio>
@@ -116,6 +119,31 @@ int Encode(const cDIBSection& dib, int quality, std::vector<uint8_t>& bytes, Err
   return stage;
 }
 
+// Temporary file and rename, no flush to disk: for files rewritten every frame.
+Status WriteScratch(const std::filesystem::path& file, const std::vector<uint8_t>& bytes) {
+  std::filesystem::path temp = file;
+  temp += ".part";
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return FileErrorFromErrno(errno);
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n <= 0) {
+      int err = n < 0 ? errno : ENOSPC;
+      ::close(fd);
+      ::unlink(temp.c_str());
+      return FileErrorFromErrno(err);
+    }
+    done += static_cast<size_t>(n);
+  }
+  if (::close(fd) != 0 || ::rename(temp.c_str(), file.c_str()) != 0) {
+    int err = errno;
+    ::unlink(temp.c_str());
+    return FileErrorFromErrno(err);
+  }
+  return Success();
+}
+
 }  // namespace
 
 std::vector<uint8_t> SaveJpegToMemory(const cDIBSection& dib, int quality) {
@@ -128,7 +156,7 @@ std::vector<uint8_t> SaveJpegToMemory(const cDIBSection& dib, int quality) {
   return bytes;
 }
 
-Status WriteJpegFile(const cDIBSection& dib, const std::filesystem::path& file, int quality) {
+Status WriteJpegFile(const cDIBSection& dib, const std::filesystem::path& file, int quality, bool durable) {
   ErrorManager err;
   std::vector<uint8_t> bytes;
   if (dib.empty()) return Fail("no picture to save");
@@ -138,7 +166,7 @@ Status WriteJpegFile(const cDIBSection& dib, const std::filesystem::path& file, 
 
   struct stat old {};
   bool existed = ::stat(file.c_str(), &old) == 0;
-  Status written = WriteFileAtomic(file, std::span<const uint8_t>(bytes));
+  Status written = durable ? WriteFileAtomic(file, std::span<const uint8_t>(bytes)) : WriteScratch(file, bytes);
   if (!written) return written;
   if (existed) {
     // The replaced file's times and mode stay with the name.
@@ -150,8 +178,8 @@ Status WriteJpegFile(const cDIBSection& dib, const std::filesystem::path& file, 
 }
 
 bool SaveJpegFile(const cDIBSection& dib, const std::filesystem::path& file, int quality, Operator& op,
-                  int16_t& abortRequest) {
-  if (WriteJpegFile(dib, file, quality)) return true;
+                  int16_t& abortRequest, bool durable) {
+  if (WriteJpegFile(dib, file, quality, durable)) return true;
   op.Message({kJpegSaveWarning, "", Buttons::Ok, Icon::Exclamation, 1});
   abortRequest = -1;
   return false;

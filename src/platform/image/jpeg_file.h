@@ -36,12 +36,14 @@ std::vector<uint8_t> SaveJpegToMemory(const cDIBSection& dib, int quality);
 // Writes the file through a temporary file and a rename, so a failure leaves
 // an old file as it was; a replaced file's access and write times and its
 // mode are put back on the new one. Init failure raises JpegLibraryError.
-Status WriteJpegFile(const cDIBSection& dib, const std::filesystem::path& file, int quality);
+// A scratch file (durable = false) is renamed into place without waiting
+// for the disk.
+Status WriteJpegFile(const cDIBSection& dib, const std::filesystem::path& file, int quality, bool durable = true);
 
 // SaveJpegFile: WriteJpegFile, and on failure the warning
 // "Failed to save the picture to the file " and abortRequest = -1.
 bool SaveJpegFile(const cDIBSection& dib, const std::filesystem::path& file, int quality, Operator& op,
-                  int16_t& abortRequest);
+                  int16_t& abortRequest, bool durable = true);
 
 // Reads a JPEG (grey or colour) into a 24-bit section. Errors carry the
 // legacy texts: "Failed to initialise the IJL library: " with the code,
