@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fitting/rough/cls_plane.h"
+#include "platform/runtime/atomic_file.h"
 #include "platform/runtime/result.h"
 
 namespace dorva::fitting {
@@ -61,7 +62,8 @@ class clsObject {
   // was read so far and tells why, with the line (the caller raises its stop
   // flag on it). Save writes a new file and renames it over the old one,
   // which is kept as "<name>.bak".
-  Status SaveToFile(const std::filesystem::path& name);
+  // options: the write hook for tests; the backup is always kept.
+  Status SaveToFile(const std::filesystem::path& name, AtomicWriteOptions options = {});
   Status LoadFromFile(const std::filesystem::path& name);
   // The bytes SaveToFile writes.
   std::string FileBytes() const;

@@ -68,9 +68,8 @@ std::string clsObject::FileBytes() const {
   return out;
 }
 
-Status clsObject::SaveToFile(const std::filesystem::path& name) {
+Status clsObject::SaveToFile(const std::filesystem::path& name, AtomicWriteOptions options) {
   filename_ = name.string();
-  AtomicWriteOptions options;
   options.keep_backup = true;
   return WriteFileAtomic(name, FileBytes(), options);
 }
