@@ -1,6 +1,7 @@
 #include "platform/ui/form.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPalette>
@@ -58,7 +59,7 @@ void Form::SetCaption(const std::string& caption) {
 
 void Form::Show() {
   show();
-  raise();
+  if (QGuiApplication::platformName() != QLatin1String("offscreen")) raise();  // offscreen cannot
   activateWindow();
   forms_->NoteActive(this);
 }

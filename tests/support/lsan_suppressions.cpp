@@ -1,0 +1,3 @@
+// Leaks of system libraries that the window tests cannot free: fontconfig
+// keeps its caches for the life of the process.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
