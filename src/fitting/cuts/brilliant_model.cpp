@@ -61,7 +61,7 @@ void clsPreDefObject::brilv() {
   for (int i = 0; i < 8; ++i) put(50 + i, table[i][0], -C, table[i][1]);
 
   ChangeVertexSigns(1, 57, true);
-  height_ = std::fabs(vertexY_[57] - vertexY_[1]);
+  height_ = FiniteSingle(std::fabs(static_cast<double>(vertexY_[57]) - vertexY_[1]));
 
   // Pavilion mains, lower girdle facets, girdle band, upper girdle facets,
   // crown mains; each run closes on its first vertex.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "fitting/cuts/cut_numbers.h"
+#include "fitting/geometry/global3d.h"
 
 namespace dorva::fitting {
 
@@ -14,6 +15,29 @@ int16_t WrapOnce(int16_t degrees) {
   if (v > 180) v -= 360;
   if (v < -180) v += 360;
   return static_cast<int16_t>(v);
+}
+
+// OrderPoints moves one point at a time and starts over after each move,
+// which is slow for the 40-odd points of a pavilion plane. Handing it the
+// points already in its own angle order about the same mean point leaves
+// it nothing to move; it still drops the duplicates, and the result is the
+// same as from the unsorted points (both orders keep ties as they came).
+void OrderPolygonPoints(clsPolygon& polygon) {
+  std::vector<PointRef>& points = polygon.POINTS();
+  float sx = 0.0f, sz = 0.0f;
+  for (const PointRef& p : points) {
+    sx += p->X;
+    sz += p->z;
+  }
+  const float n = static_cast<float>(points.size());
+  PointRef centre = NewPoint(sx / n, 0.0f, sz / n);
+  std::vector<std::pair<float, PointRef>> keyed;
+  keyed.reserve(points.size());
+  for (PointRef& p : points) keyed.emplace_back(AngleOfPoint(p->X - centre->X, p->z - centre->z), std::move(p));
+  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (size_t i = 0; i < keyed.size(); ++i) points[i] = std::move(keyed[i].second);
+  polygon.SetCentrePoint(std::move(centre));
+  polygon.OrderPoints();
 }
 
 }  // namespace
@@ -129,8 +153,8 @@ void clsPreDefObject::CreateShape() {
 }
 
 void clsPreDefObject::SetVertex(int n, double x, double y, double z) {
-  vertexX_.at(static_cast<size_t>(n)) = static_cast<float>(x);
-  vertexY_.at(static_cast<size_t>(n)) = static_cast<float>(y);
+  vertexX_.at(static_cast<size_t>(n)) = FiniteSingle(x);
+  vertexY_.at(static_cast<size_t>(n)) = FiniteSingle(y);
   vertexZ_.at(static_cast<size_t>(n)) = RoundToInt16(z);
 }
 
@@ -210,7 +234,7 @@ clsPolygon clsPreDefObject::IntersectionPoly(int16_t y, bool transformed, bool o
       start = end;
     }
   }
-  if (ordered && result.POINTS().size() > 2) result.OrderPoints();
+  if (ordered && result.POINTS().size() > 2) OrderPolygonPoints(result);
   return result;
 }
 

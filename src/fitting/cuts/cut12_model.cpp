@@ -62,7 +62,7 @@ void clsPreDefObject::p001vect() {
 
   skeleton_.reserve(32);
   for (int n = 1; n <= 32; ++n) skeleton_.push_back(VertexPoint(n));
-  height_ = static_cast<float>(std::fabs(Y(21) - Y(1)));
+  height_ = FiniteSingle(std::fabs(Y(21) - Y(1)));
 }
 
 void clsPreDefObject::p001v() {

@@ -1,10 +1,11 @@
 #pragma once
 // Number conversions the cut builders share. Proportions can come from a
-// shape file, so any value must land in a 16-bit whole number without
-// undefined behaviour: beyond the range it stops at the nearest end, and a
-// value that is not a number becomes 0.
+// shape file, so any value must land in a 16-bit whole number or a single
+// without undefined behaviour: beyond the range it stops at the nearest
+// end, and a value that is not a number becomes 0.
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "fitting/geometry/global3d.h"
 
@@ -17,6 +18,16 @@ inline int16_t RoundToInt16(double x) {
   if (r >= 32767.0) return 32767;
   if (r <= -32768.0) return -32768;
   return static_cast<int16_t>(r);
+}
+
+// A coordinate held as a single: beyond the single range it stops at the
+// largest single, and a value that is not a number becomes 0.
+inline float FiniteSingle(double x) {
+  constexpr double kMax = std::numeric_limits<float>::max();
+  if (std::isnan(x)) return 0.0f;
+  if (x > kMax) return std::numeric_limits<float>::max();
+  if (x < -kMax) return -std::numeric_limits<float>::max();
+  return static_cast<float>(x);
 }
 
 // An angle in degrees rounded to whole degrees and turned into radians with

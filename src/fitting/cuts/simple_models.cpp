@@ -27,7 +27,7 @@ clsPolygon Ring(std::initializer_list<PointRef> points) {
   return polygon;
 }
 
-float Single(double x) { return static_cast<float>(x); }
+float Single(double x) { return FiniteSingle(x); }
 
 }  // namespace
 
@@ -81,7 +81,7 @@ void clsPreDefObject::rectvect() {
     put(5 + i, corners[i][0], 0, corners[i][1]);
   }
   ChangeVertexSigns(1, 8, true);
-  height_ = vertexY_[1] - vertexY_[5];
+  height_ = FiniteSingle(static_cast<double>(vertexY_[1]) - vertexY_[5]);
 }
 
 void clsPreDefObject::rectv() {

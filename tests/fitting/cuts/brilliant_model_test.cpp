@@ -317,31 +317,5 @@ TEST(BrilliantModel, CrownAngleRoundingToZeroPutsStarsAndTableOnTheGirdleRadius)
   EXPECT_NEAR(m.Height(), 60.464, 1e-3);
 }
 
-TEST(BrilliantModel, AnyProportionsGiveFiniteCoordinates) {
-  struct Case {
-    float top, bottom, girdle, crown, radius;
-    int16_t lowerPercent;
-  } cases[] = {
-      {0, 0, 0, 0, 50, 0},         {90, 90, 2, 15, 50, 0},     {-30, -40, 2, 15, 50, 0}, {180, 180, 30, 30, 50, 0},
-      {0.4f, 89.6f, 2, 15, 50, 0}, {34, 41, -5, -10, 50, 0},   {34, 41, 2, 15, 0, 0},    {34, 41, 2, 15, -50, 0},
-      {34, 41, 2, 15, 50, -300},   {34, 41, 2, 15, 50, 32767}, {1, 1, 30, 30, 50, 0},    {1e9f, -1e9f, 2, 15, 50, 0},
-  };
-  for (const Case& c : cases) {
-    SharedState s = StartedState();
-    s.shell.settings.GirdleLowerPercent = c.lowerPercent;
-    clsPreDefObject m(s);
-    Apply(m, Proportions{1, c.top, c.bottom, c.girdle, c.crown});
-    m.SetMaxRadius(c.radius);
-    m.CreateShape();
-    ASSERT_EQ(m.Polygons().size(), 65u);
-    for (const clsPolygon& poly : m.Polygons()) {
-      for (const PointRef& p : poly.POINTS()) {
-        EXPECT_TRUE(std::isfinite(p->X) && std::isfinite(p->Y) && std::isfinite(p->z)) << c.top << "/" << c.bottom;
-      }
-    }
-    EXPECT_TRUE(std::isfinite(m.Height()));
-  }
-}
-
 }  // namespace
 }  // namespace dorva::fitting

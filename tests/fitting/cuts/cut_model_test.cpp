@@ -261,6 +261,69 @@ TEST(CutModel, IntersectionPolyOfTheSlabOrdersAndDropsSharedCorners) {
   EXPECT_TRUE(m.IntersectionPoly(4, true, true).POINTS().empty());
 }
 
+TEST(CutModel, OrderedOutlineIsThePolygonOrderingOfTheRawOutline) {
+  struct Case {
+    int16_t shape, rx, ry, rz, shiftY;
+    float enlargement;
+  } cases[] = {{1, 0, 0, 0, 0, 1}, {1, 7, 33, -4, -40, 2.37f}, {12, 0, 0, 0, 0, 1}, {12, -20, 95, 11, 30, 1.5f},
+               {20, 3, -120, 0, 10, 0.8f}};
+  for (const Case& c : cases) {
+    SharedState s = testing::StartedState();
+    clsPreDefObject m(s);
+    Apply(m, Proportions{c.shape, 34.5f, 40.75f, 2, 15});
+    if (c.shape == 12) m.SetBottomAngle(43);
+    m.CreateShape();
+    m.SetEnlargement(c.enlargement);
+    m.SetRotationX(c.rx);
+    m.SetRotationY(c.ry);
+    m.SetRotationZ(c.rz);
+    m.SetShiftY(c.shiftY);
+    for (int y = -120; y <= 120; y += 3) {
+      clsPolygon raw = m.IntersectionPoly(static_cast<int16_t>(y), true, false);
+      const clsPolygon ordered = m.IntersectionPoly(static_cast<int16_t>(y), true, true);
+      if (raw.POINTS().size() > 2) raw.OrderPoints();
+      ASSERT_EQ(ordered.POINTS().size(), raw.POINTS().size()) << c.shape << " y " << y;
+      for (size_t i = 0; i < raw.POINTS().size(); ++i) {
+        EXPECT_TRUE(SamePosition(*ordered.POINTS()[i], *raw.POINTS()[i])) << c.shape << " y " << y << " #" << i;
+      }
+    }
+  }
+}
+
+TEST(CutModel, AnyProportionsGiveFiniteCoordinates) {
+  constexpr float kHuge = 3e38f;
+  struct Case {
+    float top, bottom, girdle, crown, aspect;
+    float radius;  // 0: as the aspect ratio makes it
+    int16_t lowerPercent;
+  } cases[] = {
+      {0, 0, 0, 0, 1, 0, 0},          {90, 90, 2, 15, 1, 0, 0},        {-30, -40, 2, 15, 1, 0, 0},
+      {180, 180, 30, 30, 1, 0, 0},    {0.4f, 89.6f, 2, 15, 1, 0, 0},   {34, 41, -5, -10, 1, 0, 0},
+      {34, 41, 2, 15, 1, -50, 0},     {34, 41, 2, 15, -2, 0, 0},       {34, 41, 2, 15, 1, 0, -300},
+      {34, 41, 2, 15, 1, 0, 32767},   {1e-40f, 1e-40f, 2, 15, 1, 0, 0}, {1e9f, -1e9f, 2, 15, 1, 0, 0},
+      {34, 41, kHuge, kHuge, 1, 0, 0}, {34, 41, 2, 15, kHuge, 0, 0},    {270, 360, 2, 15, 1, 1e30f, 0},
+  };
+  for (int16_t shape : {1, 2, 12, 20}) {
+    for (const Case& c : cases) {
+      SharedState s = testing::StartedState();
+      s.shell.settings.GirdleLowerPercent = c.lowerPercent;
+      clsPreDefObject m(s);
+      Apply(m, Proportions{shape, c.top, c.bottom, c.girdle, c.crown, c.aspect});
+      if (c.radius != 0) m.SetMaxRadius(c.radius);
+      m.CreateShape();
+      ASSERT_FALSE(m.Polygons().empty());
+      auto finite = [](const clsPoint& p) { return std::isfinite(p.X) && std::isfinite(p.Y) && std::isfinite(p.z); };
+      for (const clsPolygon& poly : m.Polygons()) {
+        for (const PointRef& p : poly.POINTS()) ASSERT_TRUE(finite(*p)) << shape << ": " << c.top << "/" << c.bottom;
+      }
+      for (const PointRef& p : m.SkeletonPoints()) ASSERT_TRUE(finite(*p)) << shape;
+      for (const PointRef& p : m.GirdlePoly()->POINTS()) ASSERT_TRUE(finite(*p)) << shape;
+      EXPECT_TRUE(std::isfinite(m.Height())) << shape << ": " << c.top << "/" << c.bottom;
+      for (int16_t y : {-20, 0, 1, 30}) m.IntersectionPoly(y, true, true);
+    }
+  }
+}
+
 TEST(CutModel, OctagonIsBothTheOnePolygonAndTheGirdle) {
   SharedState s = testing::StartedState();
   clsPreDefObject m(s);

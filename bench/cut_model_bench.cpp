@@ -1,0 +1,115 @@
+// The cut model in the fitter's inner loop: placing the skeleton, building
+// the round, and cutting the placed round with a plane.
+#include <benchmark/benchmark.h>
+
+#include "common/shared_state.h"
+#include "fitting/cuts/cls_pre_def_object.h"
+
+namespace {
+
+using dorva::fitting::clsPoint;
+using dorva::fitting::clsPreDefObject;
+
+void Brilliant(clsPreDefObject& m) {
+  m.SetShapeType(1);
+  m.SetAspectRatio(1);
+  m.SetTopAngle(34.5f);
+  m.SetBottomAngle(40.75f);
+  m.SetGirdle(2);
+  m.SetCrownHeight(15);
+  m.CreateShape();
+}
+
+void Place(clsPreDefObject& m) {
+  m.SetEnlargement(2.37f);
+  m.SetRotationX(7);
+  m.SetRotationY(33);
+  m.SetRotationZ(-4);
+  m.SetShiftX(12);
+  m.SetShiftY(-40);
+  m.SetShiftZ(5);
+}
+
+// One fit step: a new turn, then every skeleton point placed.
+void BM_PlaceBrilliantSkeleton(benchmark::State& st) {
+  dorva::SharedState s = dorva::MakeStartState();
+  clsPreDefObject m(s);
+  Brilliant(m);
+  Place(m);
+  int16_t turn = 0;
+  for (auto _ : st) {
+    m.SetRotationY(turn);
+    turn = static_cast<int16_t>(turn == 179 ? -179 : turn + 1);
+    float sum = 0;
+    for (const auto& p : m.SkeletonPoints()) {
+      const clsPoint q = m.TransformPoint(*p, false);
+      sum += q.X + q.Y + q.z;
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+}
+BENCHMARK(BM_PlaceBrilliantSkeleton);
+
+// The same without the placement change (the points alone).
+void BM_PlaceBrilliantSkeletonFixedPlacement(benchmark::State& st) {
+  dorva::SharedState s = dorva::MakeStartState();
+  clsPreDefObject m(s);
+  Brilliant(m);
+  Place(m);
+  for (auto _ : st) {
+    float sum = 0;
+    for (const auto& p : m.SkeletonPoints()) {
+      const clsPoint q = m.TransformPoint(*p, false);
+      sum += q.X + q.Y + q.z;
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+}
+BENCHMARK(BM_PlaceBrilliantSkeletonFixedPlacement);
+
+void BM_CreateShapeBrilliant(benchmark::State& st) {
+  dorva::SharedState s = dorva::MakeStartState();
+  clsPreDefObject m(s);
+  Brilliant(m);
+  for (auto _ : st) {
+    m.CreateShape();
+    benchmark::DoNotOptimize(m.Polygons().data());
+  }
+}
+BENCHMARK(BM_CreateShapeBrilliant);
+
+// Placed at 2.37 and turned; planes through the crown, the girdle band and
+// the pavilion (placed heights).
+void BM_IntersectionPolyPlacedOrdered(benchmark::State& st) {
+  dorva::SharedState s = dorva::MakeStartState();
+  clsPreDefObject m(s);
+  Brilliant(m);
+  Place(m);
+  const auto y = static_cast<int16_t>(st.range(0));
+  size_t points = 0;
+  for (auto _ : st) {
+    auto poly = m.IntersectionPoly(y, true, true);
+    points = poly.POINTS().size();
+    benchmark::DoNotOptimize(poly);
+  }
+  st.counters["points"] = static_cast<double>(points);
+}
+BENCHMARK(BM_IntersectionPolyPlacedOrdered)->Arg(-65)->Arg(-39)->Arg(-37)->Arg(0)->Arg(40);
+
+// The walk alone, without the ordering of the points.
+void BM_IntersectionPolyPlacedUnordered(benchmark::State& st) {
+  dorva::SharedState s = dorva::MakeStartState();
+  clsPreDefObject m(s);
+  Brilliant(m);
+  Place(m);
+  const auto y = static_cast<int16_t>(st.range(0));
+  for (auto _ : st) {
+    auto poly = m.IntersectionPoly(y, true, false);
+    benchmark::DoNotOptimize(poly);
+  }
+}
+BENCHMARK(BM_IntersectionPolyPlacedUnordered)->Arg(-65)->Arg(0)->Arg(40);
+
+}  // namespace
+
+BENCHMARK_MAIN();
