@@ -1,5 +1,7 @@
 #include "fitting/rough/cls_plane.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 
