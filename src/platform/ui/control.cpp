@@ -139,6 +139,8 @@ void ControlCore::HandleFocusIn(QWidget& self, QFocusEvent* event, const Base& b
 void ControlCore::HandleFocusOut(QWidget& self, QFocusEvent* event, const Base& base) {
   (void)self;
   base(event);
+  // A window being taken down moves its focus away; nothing of it may run.
+  if (!OnLostFocus || form_->state() == Form::State::kUnloaded) return;
   Forms& forms = form_->forms();
   forms.BeginFocusChange();
   Raise(OnLostFocus);

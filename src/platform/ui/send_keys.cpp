@@ -44,11 +44,16 @@ std::optional<SynthKey> ControlKey(int key, int modifiers) {
   SynthKey k;
   k.key = key;
   k.modifiers = modifiers;
-  if (key == Qt::Key_Return) k.text = "\r";
-  if (key == Qt::Key_Tab) k.text = "\t";
-  if (key == Qt::Key_Backspace) k.text = "\b";
-  if (key == Qt::Key_Escape) k.text = "\x1b";
-  if (modifiers & Qt::KeypadModifier) k.text = std::string(1, static_cast<char>(key));
+  char typed = 0;  // what the key types, as a real key event carries it
+  switch (key) {
+    case Qt::Key_Return: typed = '\r'; break;
+    case Qt::Key_Tab: typed = '\t'; break;
+    case Qt::Key_Backspace: typed = '\b'; break;
+    case Qt::Key_Escape: typed = '\x1b'; break;
+    default:
+      if (modifiers & Qt::KeypadModifier) typed = static_cast<char>(key);
+  }
+  if (typed) k.text.push_back(typed);
   return k;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/operator/scripted_operator.h"
+#include "platform/raster/picture_box.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/picture_box.h"
@@ -49,6 +50,18 @@ TEST_F(FormPrintTest, PictureBoxShowsTheSurfaceColours) {
   const QImage img = picture->Image();
   EXPECT_EQ(img.pixelColor(5, 5), QColor(0, 0, 255));    // 0x00FF0000 is blue
   EXPECT_EQ(img.pixelColor(40, 5), QColor(0, 0, 0));
+}
+
+TEST_F(FormPrintTest, AttachedRasterBoxFollowsTheWidgetSizeAndShows) {
+  raster::PictureBox drawing;
+  picture->Attach(&drawing);
+  EXPECT_EQ(drawing.PixelWidth(), 64);
+  EXPECT_EQ(drawing.PixelHeight(), 32);
+  picture->Move(1200, 150, 1500, 750);  // 100 x 50 pixels, window not shown
+  EXPECT_EQ(drawing.PixelWidth(), 100);
+  EXPECT_EQ(drawing.PixelHeight(), 50);
+  drawing.Drawing().SetPixel(7, 9, 0x000000FF);  // red
+  EXPECT_EQ(picture->Image().pixelColor(7, 9), QColor(255, 0, 0));
 }
 
 TEST_F(FormPrintTest, WindowImageGoesToThePrinter) {

@@ -95,11 +95,12 @@ TEST(EventPumpTimerTest, WaitsAreScaledByTheTimeScale) {
     int min_ms;
     int max_ms;
   };
-  const Case cases[] = {{0.0, false, 0, 20}, {0.0, true, 0, 20}, {0.25, false, 40, 150}, {0.25, true, 40, 150}};
+  // 400 ms asked: 100 ms at a quarter, room for a busy machine, never the full 400.
+  const Case cases[] = {{0.0, false, 0, 50}, {0.0, true, 0, 50}, {0.25, false, 95, 300}, {0.25, true, 95, 300}};
   for (const auto& c : cases) {
     EventPump pump(c.scale);
     const auto start = std::chrono::steady_clock::now();
-    pump.WaitFor(milliseconds(200), c.pump);
+    pump.WaitFor(milliseconds(400), c.pump);
     const auto ms = std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - start).count();
     EXPECT_GE(ms, c.min_ms) << c.scale << " " << c.pump;
     EXPECT_LE(ms, c.max_ms) << c.scale << " " << c.pump;
