@@ -126,65 +126,114 @@ std::vector<VirtualCamera::Edge> VirtualCamera::OutlineEdges(const CameraView& v
   return edges;
 }
 
+namespace {
+
+// Adds the area right of one edge piece, column by column: the part inside
+// each column it crosses, and the full height to every column after it.
+void AddEdge(double x0, double x1, double h, float sign, std::vector<float>& acc, std::vector<float>& run,
+             double width) {
+  x0 = std::clamp(x0, 0.0, width);
+  x1 = std::clamp(x1, 0.0, width);
+  if (x0 > x1) std::swap(x0, x1);
+  const auto last = static_cast<int32_t>(width);
+  if (x1 - x0 < 1e-12) {
+    auto c = static_cast<int32_t>(std::floor(x0));
+    if (c >= last) return;
+    acc[c] += sign * static_cast<float>(h * (c + 1 - x0));
+    run[c + 1] += sign * static_cast<float>(h);
+    return;
+  }
+  const double perX = h / (x1 - x0);
+  double xa = x0;
+  auto c = static_cast<int32_t>(std::floor(xa));
+  while (xa < x1 && c < last) {
+    double nx = std::min(x1, static_cast<double>(c + 1));
+    double dh = (nx - xa) * perX;
+    acc[c] += sign * static_cast<float>(dh * (c + 1 - (xa + nx) / 2));
+    run[c + 1] += sign * static_cast<float>(dh);
+    xa = nx;
+    ++c;
+  }
+}
+
+}  // namespace
+
 void VirtualCamera::RasterizeRows(std::vector<Edge> edges, double clipLo, double clipHi, std::vector<float>& cov,
                                   int32_t& r0, int32_t& r1) const {
   const int32_t W = geometry_.width, H = geometry_.height;
   r0 = r1 = 0;
   if (edges.empty()) return;
   std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.y0 < b.y0; });
+  std::vector<double> ends;
+  ends.reserve(edges.size() * 2);
   double ymax = -std::numeric_limits<double>::infinity();
-  for (const Edge& e : edges) ymax = std::max(ymax, e.y1);
+  for (const Edge& e : edges) {
+    ends.push_back(e.y0);
+    ends.push_back(e.y1);
+    ymax = std::max(ymax, e.y1);
+  }
+  std::sort(ends.begin(), ends.end());
+  ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
   r0 = static_cast<int32_t>(std::clamp(std::floor(edges.front().y0), 0.0, static_cast<double>(H)));
   r1 = static_cast<int32_t>(std::clamp(std::ceil(ymax), 0.0, static_cast<double>(H)));
   const double lo = std::max(clipLo, 0.0), hi = std::min(clipHi, static_cast<double>(W));
-  std::vector<float> part(static_cast<size_t>(W) + 2), diff(static_cast<size_t>(W) + 2);
+  std::vector<float> acc(static_cast<size_t>(W) + 2), run(static_cast<size_t>(W) + 2);
   std::vector<const Edge*> active;
-  std::vector<std::pair<double, int>> crossings;
-  size_t next = 0;
-  const float w = 1.0f / kSubRows;
-  auto accumulate = [&](double a, double b) {
-    a = std::max(a, lo);
-    b = std::min(b, hi);
-    if (b <= a) return;
-    int32_t ia = static_cast<int32_t>(std::floor(a)), ib = static_cast<int32_t>(std::floor(b));
-    if (ia == ib) {
-      part[ia] += static_cast<float>(b - a) * w;
-      return;
-    }
-    part[ia] += static_cast<float>(ia + 1 - a) * w;
-    diff[ia + 1] += w;
-    diff[ib] -= w;
-    if (ib < W) part[ib] += static_cast<float>(b - ib) * w;
+  struct Crossing {
+    double x;
+    int dir;
+    const Edge* edge;
   };
+  std::vector<Crossing> crossings;
+  std::vector<double> cuts;
+  size_t next = 0, nextEnd = 0;
+  auto xAt = [](const Edge* e, double y) { return e->x0 + (y - e->y0) * (e->x1 - e->x0) / (e->y1 - e->y0); };
   for (int32_t r = r0; r < r1; ++r) {
-    std::fill(part.begin(), part.end(), 0.0f);
-    std::fill(diff.begin(), diff.end(), 0.0f);
-    for (int k = 0; k < kSubRows; ++k) {
-      const double y = r + (k + 0.5) / kSubRows;
-      while (next < edges.size() && edges[next].y0 <= y) active.push_back(&edges[next++]);
+    std::fill(acc.begin(), acc.end(), 0.0f);
+    std::fill(run.begin(), run.end(), 0.0f);
+    // The row is cut where edges begin or end; between cuts the spans are
+    // trapezoids and their coverage is exact.
+    cuts.assign(1, static_cast<double>(r));
+    while (nextEnd < ends.size() && ends[nextEnd] <= r) ++nextEnd;
+    for (size_t i = nextEnd; i < ends.size() && ends[i] < r + 1; ++i) cuts.push_back(ends[i]);
+    cuts.push_back(r + 1.0);
+    for (size_t k = 0; k + 1 < cuts.size(); ++k) {
+      const double ya = cuts[k], yb = cuts[k + 1], h = yb - ya;
+      if (h <= 1e-12) continue;
+      const double ym = (ya + yb) / 2;
+      while (next < edges.size() && edges[next].y0 <= ym) active.push_back(&edges[next++]);
       crossings.clear();
       size_t keep = 0;
       for (const Edge* e : active) {
-        if (e->y1 <= y) continue;
+        if (e->y1 <= ym) continue;
         active[keep++] = e;
-        if (e->y0 <= y) crossings.push_back({e->x0 + (y - e->y0) * (e->x1 - e->x0) / (e->y1 - e->y0), e->dir});
+        if (e->y0 <= ym) crossings.push_back({xAt(e, ym), e->dir, e});
       }
       active.resize(keep);
-      std::sort(crossings.begin(), crossings.end());
+      std::sort(crossings.begin(), crossings.end(), [](const Crossing& a, const Crossing& b) { return a.x < b.x; });
       int winding = 0;
-      double start = 0;
-      for (const auto& [x, dir] : crossings) {
+      const Edge* left = nullptr;
+      for (const Crossing& c : crossings) {
         int before = winding;
-        winding += dir;
-        if (before == 0 && winding != 0) start = x;
-        else if (before != 0 && winding == 0) accumulate(start, x);
+        winding += c.dir;
+        if (before == 0 && winding != 0) {
+          left = c.edge;
+        } else if (before != 0 && winding == 0 && left) {
+          double l0 = std::max(xAt(left, ya), lo), l1 = std::max(xAt(left, yb), lo);
+          double q0 = std::min(xAt(c.edge, ya), hi), q1 = std::min(xAt(c.edge, yb), hi);
+          if (l0 >= q0 && l1 >= q1) continue;  // clipped away
+          if (l0 > q0) l0 = q0;
+          if (l1 > q1) l1 = q1;
+          AddEdge(l0, l1, h, 1.0f, acc, run, W);
+          AddEdge(q0, q1, h, -1.0f, acc, run, W);
+        }
       }
     }
-    float run = 0;
+    float sum = 0;
     float* row = cov.data() + static_cast<size_t>(r) * W;
     for (int32_t x = 0; x < W; ++x) {
-      run += diff[x];
-      row[x] = std::min(1.0f, part[x] + run);
+      sum += run[x];
+      row[x] = std::clamp(acc[x] + sum, 0.0f, 1.0f);
     }
   }
 }

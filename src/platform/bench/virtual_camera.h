@@ -25,8 +25,6 @@ struct CameraView {
 
 class VirtualCamera {
  public:
-  // Sub-rows sampled per pixel row for the vertical part of the coverage.
-  static constexpr int kSubRows = 4;
   // The laser sheet meets the side camera's line of sight at this angle.
   static constexpr double kLaserSheetDegrees = 30.0;
 
