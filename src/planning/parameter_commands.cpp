@@ -11,7 +11,6 @@ namespace dorva {
 
 namespace {
 
-constexpr int kKeyP = 80;
 constexpr int kKeyX = 88;
 constexpr int kCtrl = 2;
 
@@ -74,10 +73,12 @@ void StepSpeed(ParameterWindowServices& w, bool left_button) {
 void ChooseSelector(SharedState& s, ParameterWindowServices& w, int i) {
   if (i < 0 || i > 3) return;
   s.shell.AxisSelector = (i == 0 || i == 2) ? 1 : 0;
+  // The key strokes the selectors stand for, straight to the dispatchers:
+  // "P" is the position mode; Ctrl+X names no command and only refreshes.
   if (i <= 1) {
-    w.SendKeyStroke(kKeyP, 0);
+    w.CharKeyCommand('P');
   } else {
-    w.SendKeyStroke(kKeyX, kCtrl);
+    w.HotKeyCommand(kKeyX, kCtrl);
   }
 }
 

@@ -40,9 +40,6 @@ class ParameterWindowServices {
   // (bit 0 Shift, bit 1 Ctrl, bit 2 Alt).
   virtual void CharKeyCommand(int character) = 0;
   virtual void HotKeyCommand(int key_code, int shift) = 0;
-  // A key stroke to the window that has the focus (the selectors' "P" and
-  // Ctrl+X); key code and shift state as above.
-  virtual void SendKeyStroke(int key_code, int shift) = 0;
   // The refresh of the whole system (RefreshProportions with the shell's
   // display and sinks).
   virtual void Refresh() = 0;

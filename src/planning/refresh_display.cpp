@@ -50,6 +50,15 @@ double PavilionDepthPercent(const View& v) {
   return 50 * v.tanBottom();
 }
 
+// prefix + text + suffix, appended (GCC 12 misreads a one-character
+// literal put in front of a temporary as an overlapping copy).
+std::string Enclose(const char* prefix, const std::string& text, const char* suffix) {
+  std::string out(prefix);
+  out += text;
+  out += suffix;
+  return out;
+}
+
 vb::Colour SwitchColour(bool chosen) { return vb::QBColor(chosen ? 10 : 15); }
 
 void FillValueLabels(const View& v, ParameterWindowModel& w) {
@@ -98,8 +107,8 @@ void FillValueLabels(const View& v, ParameterWindowModel& w) {
   w.Label3[7].Text = Format(a.ActualHeight / P, "0.00");
   w.Label3[8].Text = Format(D * p.TotalDepth[i] / 100 / P, ".00");
   w.Label3[9].Text = Format(D * p.AspectRatio[i] / P, ".00");
-  w.Label3[11].Text = "(" + Format((p.BaseRow[i] - pl.TopLevelY) * 100 / D, "00.00") + ")";
-  w.Label3[10].Text = "(" + Format((p.BaseRow[i] - pl.GirdleLevelY) * 100 / D, "00.00") + ")";
+  w.Label3[11].Text = Enclose("(", Format((p.BaseRow[i] - pl.TopLevelY) * 100 / D, "00.00"), ")");
+  w.Label3[10].Text = Enclose("(", Format((p.BaseRow[i] - pl.GirdleLevelY) * 100 / D, "00.00"), ")");
 }
 
 void FillColours(const View& v, ParameterWindowModel& w) {
@@ -229,7 +238,7 @@ void FillMainPicture(const SharedState& s, bool labelsChecked, ProportionDisplay
                                             {3, g.ScoreG},     {4, g.ScoreLD},    {5, g.ScoreL},
                                             {6, g.ScoreTH},    {12, g.ScoreUpper}, {13, g.ScoreStar}};
   for (const auto& [label, score] : scores) L3[label].Fore = ScoreColour(score);
-  d.main1.Label1[7].Text = " " + Format(s.plan.Weight[slot] * 100, "00.0") + " Cnts";
+  d.main1.Label1[7].Text = Enclose(" ", Format(s.plan.Weight[slot] * 100, "00.0"), " Cnts");
 }
 
 void PlaceValueLabels(const SharedState& s, ProportionDisplay& d) {

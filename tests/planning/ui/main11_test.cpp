@@ -22,8 +22,9 @@ QApplication& App() {
   static char name[] = "planning_ui_tests";
   static char* argv[] = {name, nullptr};
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-  return app;
+  // Never destroyed: Qt's own statics are gone by the time exit handlers run.
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
 }
 
 // The window's neighbours: dispatcher calls are recorded, the refresh runs
@@ -33,7 +34,6 @@ class WindowServices : public ParameterWindowServices {
   explicit WindowServices(SharedState& s) : s_(s) {}
   void CharKeyCommand(int c) override { chars.push_back(c); }
   void HotKeyCommand(int key, int shift) override { hotkeys.emplace_back(key, shift); }
-  void SendKeyStroke(int key, int shift) override { strokes.emplace_back(key, shift); }
   void Refresh() override {
     ++refreshes;
     RefreshProportions(s_, planning, display);
@@ -49,7 +49,7 @@ class WindowServices : public ParameterWindowServices {
   ProportionDisplay display;
   Main11* window = nullptr;
   std::vector<int> chars, entries;
-  std::vector<std::pair<int, int>> hotkeys, strokes;
+  std::vector<std::pair<int, int>> hotkeys;
   int refreshes = 0, schemes = 0, shows = 0, heights = 0;
   bool unloaded = false;
 
@@ -197,8 +197,9 @@ TEST(ParameterWindow, SelectorsSpeedOutAndKeys) {
   EXPECT_EQ(h.s.shell.AxisSelector, 1);
   Press(h.window->Label9[1], Qt::LeftButton);  // " Y "
   EXPECT_EQ(h.s.shell.AxisSelector, 0);
-  const std::vector<std::pair<int, int>> strokes = {{88, 2}, {80, 0}};
-  EXPECT_EQ(h.services.strokes, strokes);
+  EXPECT_EQ(h.services.hotkeys, (std::vector<std::pair<int, int>>{{88, 2}}));
+  EXPECT_EQ(h.services.chars, std::vector<int>{'P'});
+  h.services.chars.clear();
   EXPECT_EQ(Back(h.window->Label9[1]), Qt16(14));
   EXPECT_EQ(Back(h.window->Label9[2]), Qt16(7));
 
