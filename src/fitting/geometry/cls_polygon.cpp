@@ -1,5 +1,7 @@
 #include "fitting/geometry/cls_polygon.h"
 
+#include <algorithm>
+
 #include "fitting/geometry/global3d.h"
 
 namespace dorva::fitting {
@@ -32,25 +34,22 @@ void clsPolygon::OrderPoints() {
   angles.reserve(points_.size());
   for (const PointRef& p : points_) angles.push_back(AngleOfPoint(p->X - centre_->X, p->z - centre_->z));
 
-  bool moved = true;
-  while (moved) {
-    moved = false;
-    size_t i = 1;
-    while (i < points_.size()) {
-      if (angles[i] < angles[i - 1]) {
-        std::swap(angles[i], angles[i - 1]);
-        std::swap(points_[i], points_[i - 1]);
-        moved = true;
-        break;
-      }
-      if (angles[i] == angles[i - 1] && SamePosition(*points_[i], *points_[i - 1])) {
-        angles.erase(angles.begin() + static_cast<std::ptrdiff_t>(i));
-        points_.erase(points_.begin() + static_cast<std::ptrdiff_t>(i));
-        continue;
-      }
-      ++i;
-    }
+  // Exchanging neighbours until none is out of order never swaps equal
+  // angles, so it ends in the stable sort; an exact duplicate is dropped when
+  // it meets its twin, which in that order means next to it.
+  std::vector<size_t> order(points_.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return angles[a] < angles[b]; });
+  std::vector<PointRef> sorted;
+  sorted.reserve(points_.size());
+  size_t previous = 0;
+  for (size_t k = 0; k < order.size(); ++k) {
+    const size_t i = order[k];
+    if (k > 0 && angles[i] == angles[previous] && SamePosition(*points_[i], *points_[previous])) continue;
+    sorted.push_back(points_[i]);
+    previous = i;
   }
+  points_ = std::move(sorted);
 }
 
 clsPolygon clsPolygon::Mirror(int axes) const {

@@ -267,6 +267,51 @@ TEST(GeometryPolygon, OrderPointsSortsByAngleAndDropsExactDuplicates) {
   EXPECT_TRUE(SamePosition(*h.POINTS()[3], clsPoint{11, 0, 12}));
 }
 
+// The ordering written as the passes it is defined by: swap the first pair
+// out of order and start again; drop a point equal to its predecessor.
+std::vector<clsPoint> OrderByPasses(std::vector<clsPoint> pts, clsPoint c) {
+  std::vector<float> ang;
+  for (const clsPoint& p : pts) ang.push_back(AngleOfPoint(p.X - c.X, p.z - c.z));
+  for (bool moved = true; moved;) {
+    moved = false;
+    for (size_t i = 1; i < pts.size() && !moved;) {
+      if (ang[i] < ang[i - 1]) {
+        std::swap(ang[i], ang[i - 1]);
+        std::swap(pts[i], pts[i - 1]);
+        moved = true;
+      } else if (ang[i] == ang[i - 1] && SamePosition(pts[i], pts[i - 1])) {
+        ang.erase(ang.begin() + long(i));
+        pts.erase(pts.begin() + long(i));
+      } else {
+        ++i;
+      }
+    }
+  }
+  return pts;
+}
+
+TEST(GeometryPolygon, OrderPointsMatchesThePassDefinition) {
+  uint32_t seed = 12345;
+  auto next = [&] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+  for (int round = 0; round < 50; ++round) {
+    std::vector<clsPoint> pts;
+    const int n = 3 + int(next() % 40);
+    for (int i = 0; i < n; ++i) {
+      // Few distinct values: duplicates and points on one ray from the centre.
+      const float x = float(int(next() % 5) - 2), z = float(int(next() % 5) - 2), y = float(next() % 2);
+      pts.push_back({x, y, z});
+      if (next() % 4 == 0) pts.push_back({2 * x, y, 2 * z});
+    }
+    clsPolygon g;
+    for (const clsPoint& p : pts) g.AddPoint(std::make_shared<clsPoint>(p));
+    g.SetCentrePoint(NewPoint(0.5f, 0, 0.25f));
+    g.OrderPoints();
+    const std::vector<clsPoint> want = OrderByPasses(pts, {0.5f, 0, 0.25f});
+    ASSERT_EQ(g.POINTS().size(), want.size()) << round;
+    for (size_t i = 0; i < want.size(); ++i) EXPECT_TRUE(SamePosition(*g.POINTS()[i], want[i])) << round << " " << i;
+  }
+}
+
 TEST(GeometryPolygon, TransformedKeepsOrderWithNewPoints) {
   clsPolygon g = Ring({{1, 2, 3}, {4, 5, 6}});
   clsTransformer t;
