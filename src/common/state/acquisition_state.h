@@ -5,6 +5,51 @@
 #include <string>
 
 namespace dorva {
+// Per-view results of the last rotating measurement: view 2k is the left
+// half, 2k + 1 the right half of the picture at position k.
+struct ViewMeasurementRecord {
+  static constexpr int kViews = 16;
+  std::array<double, kViews> Diameter{};            // girdle width, picture units
+  std::array<double, kViews> PavilionAngle{};       // degrees (0.1)
+  std::array<double, kViews> CrownAngle{};          // degrees (0.1)
+  std::array<double, kViews> CrownHeightPercent{};  // % of Diameter (0.1)
+  std::array<double, kViews> GirdlePercent{};       // % of Diameter (0.1)
+  std::array<double, kViews> TablePercent{};        // % of Diameter, both halves alike
+  std::array<double, kViews> TotalDepth{};          // % of Diameter, both halves alike
+  std::array<double, kViews> NearGirdleAngle{};     // princess only, degrees
+  std::array<float, kViews> Culet{};                // always 0
+};
+
+// The second face of the 8 x 2 measurement.
+struct SecondFaceRecord {
+  static constexpr int kViews = 16;
+  std::array<double, kViews> Diameter{};
+  std::array<double, kViews> PavilionAngle{};
+  std::array<double, kViews> CrownAngle{};
+  std::array<double, kViews> CrownHeightPercent{};
+  std::array<double, kViews> GirdlePercent{};
+};
+
+// Per-direction means of two views (directions 0..7). NearGirdleAngle is
+// also read as TablePercentB by the export and the facet report.
+struct DirectionRecord {
+  std::array<double, 8> Diameter{};  // picture units, 0.01 mm steps
+  std::array<double, 8> PavilionAngle{};
+  std::array<double, 8> CrownAngle{};
+  std::array<double, 8> CrownHeightPercent{};
+  std::array<double, 8> GirdlePercent{};
+  std::array<double, 8> TablePercent{};
+  std::array<double, 8> TotalDepth{};
+  std::array<double, 9> NearGirdleAngle{};  // slot 8 = slot 0
+};
+
+struct SecondFaceDirectionRecord {
+  std::array<double, 8> Diameter{};
+  std::array<double, 8> PavilionAngle{};
+  std::array<double, 8> CrownAngle{};
+  std::array<double, 8> CrownHeightPercent{};
+};
+
 struct AcquisitionState {
   // Machine port and output latch.
   int16_t UseParallelPort = 0;  // 1: parallel port of the hardware file; 0: I/O card at 0x301
@@ -68,5 +113,52 @@ struct AcquisitionState {
   int16_t Timer2Enabled = 0;         // the angle reader's timer as the runs leave it
   std::string FreezeCaption = "&Freeze";
   int16_t PhotomodeChecked = 0;      // check mark of "&Photomode"
+
+  // Silhouette scan: edge x per picture row (index = scan row + GraphOffsetY),
+  // never cleared between scans except by the fresh scan.
+  static constexpr int kEdgeRows = 2048;
+  std::array<double, kEdgeRows> LeftEdgeX{};
+  std::array<double, kEdgeRows> RightEdgeX{};
+  std::array<double, kEdgeRows> ColumnTopRow{};  // per x column, gradient scan
+  double TopProfileStartX = 0, TopProfileEndX = 0;
+  double LeftScanStart = 0, LeftScanEnd = 0;    // threshold scan windows (scratch x)
+  double RightScanStart = 0, RightScanEnd = 0;
+
+  // Edge-angle fits and the width measurements of the sweeps.
+  double AngleFirstRow = 0, AngleLastRow = 0;
+  float EdgeAngle = 0;   // degrees, kept when a fit fails
+  double HeightSum = 0;
+
+  // Run values of the measuring sequences.
+  int16_t SecondFaceActive = 0;
+  int16_t MeasureAllDirections = 0;  // 1: on-the-screen mode, the turntable stays
+  int16_t TwoBottomsOnly = 0;
+  double PlannedCrownAngle = 0;
+  double PlannedGirdle = 0;
+
+  // Results of the last rotating measurement.
+  ViewMeasurementRecord ViewMeasurement;
+  SecondFaceRecord SecondFaceMeasurement;
+  DirectionRecord Direction;
+  SecondFaceDirectionRecord SecondFaceDirection;
+  std::array<float, 9> DirectionGirdleThickness{};
+  std::array<float, 8> DirectionCulet{};
+  std::array<double, 16> ResultNearGirdleAngle{};  // per view, then per direction
+  std::array<float, 16> ResultCulet{};
+
+  // Girdle samples of the automatic round measurement (sample s at 9 s degrees).
+  std::array<double, 80> FacetSweepTable{};
+  std::array<double, 40> GirdleBandTopRow{};
+  std::array<double, 40> GirdleBandBottomRow{};
+  std::array<double, 16> GirdleMinima{};
+  std::array<double, 9> FacetOffsets{};  // slot 8 = slot 0
+
+  // Statistics over a turn besides those above.
+  double TopMean = 0, BotMean = 0, PavMean = 0, GrdMean = 0, TopHgtMean = 0, TblMean = 0;
+  double TotalDepthMax = 0, TotalDepthMean = 0;
+  double GirdleThicknessMin = 0, GirdleThicknessMax = 0, GirdleThicknessMean = 0;
+  double FacetOffsetMin = 0, FacetOffsetMax = 0, FacetOffsetMean = 0;
+  double NearGirdleAngleMin = 0, NearGirdleAngleMax = 0, NearGirdleAngleMean = 0;
+  double CuletShift1 = 0, CuletShift2 = 0, TableShift1 = 0, TableShift2 = 0;
 };
 }  // namespace dorva
