@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/temp_dir.h"
+
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -14,20 +16,9 @@ namespace dorva {
 namespace {
 
 namespace fs = std::filesystem;
+using test::TempDir;
+using test::ReadText;
 
-struct TempDir {
-  fs::path path;
-  TempDir() {
-    std::string t = (fs::temp_directory_path() / "dorva-atomic-XXXXXX").string();
-    path = ::mkdtemp(t.data());
-  }
-  ~TempDir() { fs::remove_all(path); }
-};
-
-std::string ReadText(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 int EntryCount(const fs::path& dir) {
   int n = 0;

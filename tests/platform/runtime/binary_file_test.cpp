@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/temp_dir.h"
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -11,20 +13,9 @@ namespace dorva::vb {
 namespace {
 
 namespace fs = std::filesystem;
+using test::TempDir;
+using test::ReadBytes;
 
-struct TempDir {
-  fs::path path;
-  TempDir() {
-    std::string t = (fs::temp_directory_path() / "dorva-binary-XXXXXX").string();
-    path = ::mkdtemp(t.data());
-  }
-  ~TempDir() { fs::remove_all(path); }
-};
-
-Bytes ReadBytes(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), {});
-}
 
 TEST(BinaryFile, LittleEndianValuesAtThePositionAndZerosPastTheEnd) {
   TempDir dir;
