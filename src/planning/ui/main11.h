@@ -2,63 +2,45 @@
 // The Parameter window main11 ("Round"): the current plan's proportions,
 // grades, weight and sizes, the parameter the keys change, mouse steps, the
 // step speed, the grading switches, the selectors and the facet boxes.
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QWidget>
-#include <array>
+#include <string>
 
 #include "common/shared_state.h"
 #include "planning/planning_services.h"
 #include "planning/proportion_display.h"
+#include "platform/ui/control_array.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/form.h"
 
 namespace dorva {
 
-// A label that reports mouse down (with its button), click and double click
-// the way the legacy controls raised them.
-class LegacyLabel : public QLabel {
-  Q_OBJECT
+class Main11 : public ui::Form {
  public:
-  using QLabel::QLabel;
- signals:
-  void mouseDown(Qt::MouseButton button);
-  void clicked();
-  void doubleClicked();
+  // Registered as forms.Register<Main11>("main11", &state, &services).
+  Main11(ui::Forms& forms, const std::string& name, SharedState* state, ParameterWindowServices* services);
 
- protected:
-  void mousePressEvent(QMouseEvent* e) override;
-  void mouseReleaseEvent(QMouseEvent* e) override;
-  void mouseDoubleClickEvent(QMouseEvent* e) override;
-};
+  void OnLoad() override;
+  void OnUnload(bool& cancel) override;
+  void OnKeyPress(int& key_ascii) override;
+  void OnKeyUp(int& key_code, int shift) override;
 
-class Main11 : public QWidget {
-  Q_OBJECT
- public:
-  Main11(SharedState& state, ParameterWindowServices& services, QWidget* parent = nullptr);
-
-  // Shows what a refresh filled; unfilled fields keep what the controls show.
+  // Shows what a refresh (or a Timer3 tick) filled; unfilled fields keep
+  // what the controls show.
   void Apply(const ParameterWindowModel& model);
 
-  std::array<LegacyLabel*, 25> Label1{};  // row names
-  std::array<LegacyLabel*, 28> Label2{};  // values
-  std::array<LegacyLabel*, 14> Label3{};  // grade names
-  LegacyLabel* Label4 = nullptr;          // "Wt"
-  LegacyLabel* Label5 = nullptr;          // the weight
-  LegacyLabel* Label6 = nullptr;          // "Spd"
-  LegacyLabel* Label7 = nullptr;          // the step size
-  std::array<LegacyLabel*, 4> Label9{};   // selectors
-  LegacyLabel* llb2 = nullptr;            // llb2(0), the date
-  LegacyLabel* llb3 = nullptr;            // llb3(0), the clock
-  LegacyLabel* rndlab = nullptr;
-  QLineEdit* Text1 = nullptr;             // star facets
-  QLineEdit* Text2 = nullptr;             // lower facets
-  QPushButton* scom2_7 = nullptr;         // "Out"
-
- protected:
-  void keyPressEvent(QKeyEvent* e) override;
-  void keyReleaseEvent(QKeyEvent* e) override;
-  void closeEvent(QCloseEvent* e) override;
-  bool eventFilter(QObject* watched, QEvent* e) override;
+  ui::ControlArray<ui::Label> Label1{"Label1"};  // row names 0..24
+  ui::ControlArray<ui::Label> Label2{"Label2"};  // values 0..27
+  ui::ControlArray<ui::Label> Label3{"Label3"};  // grade names 0..13
+  ui::ControlArray<ui::Label> Label9{"Label9"};  // selectors 0..3
+  ui::ControlArray<ui::Label> llb2{"llb2"};      // llb2(0), the date
+  ui::ControlArray<ui::Label> llb3{"llb3"};      // llb3(0), the clock
+  ui::ControlArray<ui::CommandButton> scom2{"scom2"};  // scom2(7) "Out"
+  ui::Label* Label4 = nullptr;  // "Wt"
+  ui::Label* Label5 = nullptr;  // the weight
+  ui::Label* Label6 = nullptr;  // "Spd"
+  ui::Label* Label7 = nullptr;  // the step size
+  ui::Label* rndlab = nullptr;
+  ui::TextBox* Text1 = nullptr;  // star facets
+  ui::TextBox* Text2 = nullptr;  // lower facets
 
  private:
   void BuildControls();
@@ -69,9 +51,5 @@ class Main11 : public QWidget {
   SharedState& s_;
   ParameterWindowServices& services_;
 };
-
-// Sets a label's background or text colour (0x00BBGGRR).
-void SetLabelBack(QLabel* label, vb::Colour colour);
-void SetLabelFore(QLabel* label, vb::Colour colour);
 
 }  // namespace dorva

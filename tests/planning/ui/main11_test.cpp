@@ -3,29 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <memory>
+#include <exception>
 
 #include "planning/grading_fixture.h"
 #include "planning/planning_fixture.h"
 #include "planning/refresh_proportions.h"
+#include "platform/operator/scripted_operator.h"
 #include "platform/runtime/palette.h"
+#include "platform/ui/forms.h"
+#include "support/qt_test_app.h"
+#include "support/screenshot.h"
 #include "platform/runtime/vb_text.h"
 
 namespace dorva {
 namespace {
-
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "planning_ui_tests";
-  static char* argv[] = {name, nullptr};
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  // Never destroyed: Qt's own statics are gone by the time exit handlers run.
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
-}
 
 // The window's neighbours: dispatcher calls are recorded, the refresh runs
 // the real proportion refresh and shows it in the window.
@@ -60,13 +53,23 @@ class WindowServices : public ParameterWindowServices {
 struct Harness {
   SharedState s = testing::BrilliantState();
   WindowServices services{s};
-  std::unique_ptr<Main11> window;
+  ScriptedOperator op;
+  ui::Forms forms{op, 0};
+  Main11* window = nullptr;
   Harness() {
-    App();
+    test::QtTestApp();
+    forms.SetHandlerFailureSink([](std::exception_ptr failure) {
+      try {
+        std::rethrow_exception(failure);
+      } catch (const std::exception& e) {
+        ADD_FAILURE() << "handler failed: " << e.what();
+      }
+    });
     testing::FillClassFile(s.planning);
-    window = std::make_unique<Main11>(s, services);
-    services.window = window.get();
-    window->show();
+    forms.Register<Main11>("main11", &s, static_cast<ParameterWindowServices*>(&services));
+    window = &forms.Use<Main11>("main11");
+    services.window = window;
+    window->Show();
     services.Refresh();
   }
 };
@@ -95,7 +98,7 @@ TEST(ParameterWindow, RowNamesChooseTheEditMode) {
     Harness h;
     h.s.shell.EditMode = 18;
     const int refreshes = h.services.refreshes;
-    Press(h.window->Label1[c.row], Qt::LeftButton);
+    Press(&h.window->Label1(c.row), Qt::LeftButton);
     EXPECT_EQ(h.s.shell.EditMode, c.mode ? c.mode : 18) << c.row;
     EXPECT_EQ(h.services.refreshes, refreshes + 1);
     EXPECT_EQ(h.services.shows, 1);
@@ -103,10 +106,10 @@ TEST(ParameterWindow, RowNamesChooseTheEditMode) {
     ASSERT_EQ(h.services.chars.size(), 1u);
     EXPECT_EQ(h.services.chars[0], 1);  // the refresh character of the dispatcher
     if (c.mode) {
-      EXPECT_EQ(Back(h.window->Label1[c.row]), QColor(0, 255, 0));
-      EXPECT_EQ(Back(h.window->Label2[c.row]), QColor(0, 255, 0));
+      EXPECT_EQ(Back(&h.window->Label1(c.row)), QColor(0, 255, 0));
+      EXPECT_EQ(Back(&h.window->Label2(c.row)), QColor(0, 255, 0));
       const int other = c.row == 1 ? 2 : 1;
-      EXPECT_EQ(Back(h.window->Label1[other]), QColor(255, 255, 255));
+      EXPECT_EQ(Back(&h.window->Label1(other)), QColor(255, 255, 255));
     }
   }
 }
@@ -131,9 +134,9 @@ TEST(ParameterWindow, ValueClicksStepByTheStepSize) {
   for (const Case& c : cases) {
     Harness h;
     h.s.shell.EditStep = c.step;
-    Press(h.window->Label2[c.row], c.button);
+    Press(&h.window->Label2(c.row), c.button);
     EXPECT_NEAR(c.get(h.s), c.expected, 1e-9) << c.row;
-    EXPECT_EQ(h.window->Label2[c.row]->text().toStdString(), c.shown);
+    EXPECT_EQ(h.window->Label2(c.row).Caption(), c.shown);
     EXPECT_EQ(h.s.shell.EditMode, c.row + 1);
     EXPECT_GE(h.services.shows, 1);
   }
@@ -142,21 +145,21 @@ TEST(ParameterWindow, ValueClicksStepByTheStepSize) {
 TEST(ParameterWindow, SwitchTitlesChooseWhatIsGraded) {
   Harness h;
   h.s.acq.ActualHeight = 416;  // 64 %: class 7 when graded
-  Press(h.window->Label1[10], Qt::LeftButton);  // "Th-A"
+  Press(&h.window->Label1(10), Qt::LeftButton);  // "Th-A"
   EXPECT_EQ(h.s.shell.settings.DepthFromMeasure, 1);
   EXPECT_EQ(h.s.planning.GradeResult.ClassTH, 7);
-  EXPECT_EQ(Back(h.window->Label1[10]), Qt16(10));
-  EXPECT_EQ(Back(h.window->Label1[9]), Qt16(15));
-  EXPECT_EQ(h.window->Label3[6]->text().toStdString(), "GD-S ");
-  Press(h.window->Label1[9], Qt::LeftButton);  // "Tht"
+  EXPECT_EQ(Back(&h.window->Label1(10)), Qt16(10));
+  EXPECT_EQ(Back(&h.window->Label1(9)), Qt16(15));
+  EXPECT_EQ(h.window->Label3(6).Caption(), "GD-S ");
+  Press(&h.window->Label1(9), Qt::LeftButton);  // "Tht"
   EXPECT_EQ(h.s.shell.settings.DepthFromMeasure, 0);
   EXPECT_EQ(h.s.planning.GradeResult.ClassTH, 5);
-  EXPECT_EQ(Back(h.window->Label1[9]), Qt16(10));
-  Press(h.window->Label1[24], Qt::LeftButton);  // "T-Mx"
+  EXPECT_EQ(Back(&h.window->Label1(9)), Qt16(10));
+  Press(&h.window->Label1(24), Qt::LeftButton);  // "T-Mx"
   EXPECT_EQ(h.s.shell.settings.TableFromMeasure, 1);
-  Press(h.window->Label1[22], Qt::LeftButton);  // "Pv-A"
+  Press(&h.window->Label1(22), Qt::LeftButton);  // "Pv-A"
   EXPECT_EQ(h.s.shell.settings.PavilionFromDepth, 1);
-  EXPECT_EQ(Back(h.window->Label1[13]), Qt16(15));
+  EXPECT_EQ(Back(&h.window->Label1(13)), Qt16(15));
 }
 
 TEST(ParameterWindow, FacetBoxesRefuseOutOfRangeTexts) {
@@ -167,24 +170,24 @@ TEST(ParameterWindow, FacetBoxesRefuseOutOfRangeTexts) {
   const Case cases[] = {{"9", 50}, {"95", 50}, {"abc", 50}, {"10", 50}, {"60", 60}, {" 89.5 ", 89.5}};
   for (const Case& c : cases) {
     Harness h;
-    h.window->Text1->setText(c.typed);
+    h.window->Text1->SetText(c.typed);
     EXPECT_EQ(h.s.planning.StarFacets, c.stored) << c.typed;
-    h.window->Text2->setText(c.typed);
+    h.window->Text2->SetText(c.typed);
     EXPECT_EQ(h.s.planning.LowerFacets, c.stored == 50 ? 85 : c.stored) << c.typed;
     // Leaving the box shows the stored length again.
     QFocusEvent out(QEvent::FocusOut);
     QApplication::sendEvent(h.window->Text1, &out);
-    EXPECT_EQ(h.window->Text1->text().toStdString(), vb::CStr(h.s.planning.StarFacets));
+    EXPECT_EQ(h.window->Text1->Text(), vb::CStr(h.s.planning.StarFacets));
   }
 }
 
 TEST(ParameterWindow, ValueLabelsHideWhenTheTableTilts) {
   Harness h;
   EXPECT_EQ(h.services.display.main1.Label1[0].Visible, true);
-  Press(h.window->Label2[6], Qt::LeftButton);  // Rot: 0.9 degrees
+  Press(&h.window->Label2(6), Qt::LeftButton);  // Rot: 0.9 degrees
   EXPECT_EQ(h.s.plan.RotationZ[0], 0.9);
   EXPECT_EQ(h.services.display.main1.Label1[0].Visible, true);
-  Press(h.window->Label2[6], Qt::LeftButton);  // 1.8 degrees
+  Press(&h.window->Label2(6), Qt::LeftButton);  // 1.8 degrees
   EXPECT_EQ(h.services.display.main1.Label1[0].Visible, false);
   EXPECT_EQ(h.services.display.main1.Label1[7].Visible, true);
 }
@@ -193,31 +196,31 @@ TEST(ParameterWindow, SelectorsSpeedOutAndKeys) {
   Harness h;
   h.s.shell.settings.SelectColour = 14;
   h.s.shell.settings.LeftCornerBackColour = 7;
-  Press(h.window->Label9[2], Qt::LeftButton);  // "Tbl"
+  Press(&h.window->Label9(2), Qt::LeftButton);  // "Tbl"
   EXPECT_EQ(h.s.shell.AxisSelector, 1);
-  Press(h.window->Label9[1], Qt::LeftButton);  // " Y "
+  Press(&h.window->Label9(1), Qt::LeftButton);  // " Y "
   EXPECT_EQ(h.s.shell.AxisSelector, 0);
   EXPECT_EQ(h.services.hotkeys, (std::vector<std::pair<int, int>>{{88, 2}}));
   EXPECT_EQ(h.services.chars, std::vector<int>{'P'});
   h.services.chars.clear();
-  EXPECT_EQ(Back(h.window->Label9[1]), Qt16(14));
-  EXPECT_EQ(Back(h.window->Label9[2]), Qt16(7));
+  EXPECT_EQ(Back(&h.window->Label9(1)), Qt16(14));
+  EXPECT_EQ(Back(&h.window->Label9(2)), Qt16(7));
 
   Press(h.window->Label6, Qt::LeftButton);
   Press(h.window->Label7, Qt::RightButton);
-  Press(h.window->scom2_7, Qt::LeftButton);
+  Press(&h.window->scom2(7), Qt::LeftButton);
   const std::vector<int> chars = {'+', '-'};
   EXPECT_EQ(h.services.chars, chars);
   EXPECT_EQ(h.services.entries, std::vector<int>{7});
 
   QKeyEvent press(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, "5");
-  QApplication::sendEvent(h.window.get(), &press);
+  QApplication::sendEvent(h.window, &press);
   QKeyEvent release(QEvent::KeyRelease, Qt::Key_F5, Qt::ControlModifier);
-  QApplication::sendEvent(h.window.get(), &release);
+  QApplication::sendEvent(h.window, &release);
   EXPECT_EQ(h.services.chars.back(), '5');
   ASSERT_FALSE(h.services.hotkeys.empty());
   EXPECT_EQ(h.services.hotkeys.back(), std::make_pair(116, 2));
-  h.window->close();
+  EXPECT_TRUE(h.forms.Unload("main11"));
   EXPECT_TRUE(h.services.unloaded);
 }
 
@@ -228,15 +231,13 @@ TEST(ParameterWindow, BrilliantScreenshot) {
   h.s.shell.settings.WeightForeColour = 12;
   h.services.Refresh();
   Main11& w = *h.window;
-  EXPECT_EQ(w.Label5->text().toStdString(), "1.0690");
-  EXPECT_EQ(w.Label2[21]->text().toStdString(), "56.3");
-  EXPECT_EQ(w.windowTitle().toStdString(), "Bril 106.9%");
-  EXPECT_EQ(w.rndlab->text().toStdString(), "Bril 106.9%");
-  EXPECT_FALSE(w.Label2[22]->isVisible());
+  EXPECT_EQ(w.Label5->Caption(), "1.0690");
+  EXPECT_EQ(w.Label2(21).Caption(), "56.3");
+  EXPECT_EQ(w.Caption(), "Bril 106.9%");
+  EXPECT_EQ(w.rndlab->Caption(), "Bril 106.9%");
+  EXPECT_FALSE(w.Label2(22).Visible());
   QApplication::processEvents();
-  const QString folder = QString(DORVA_SOURCE_DIR) + "/build/screenshots";
-  QDir().mkpath(folder);
-  EXPECT_TRUE(w.grab().save(folder + "/main11_brilliant.png"));
+  EXPECT_TRUE(test::Screenshot(w, "main11_brilliant"));
 }
 
 }  // namespace
