@@ -1,0 +1,46 @@
+#include "acquisition/bench_station.h"
+
+namespace dorva::acquisition {
+
+bench::CalibrationSeed CalibrationSeedOf(const SharedState& s) {
+  const auto& c = s.shell.calibration;
+  bench::CalibrationSeed seed;
+  seed.CaptureWidth = c.CaptureWidth;
+  seed.CaptureHeight = c.CaptureHeight;
+  seed.PixelsPerMm = c.PixelsPerMm;
+  seed.TopPixelsPerMm = c.TopPixelsPerMm;
+  seed.SideAxisX = c.SideAxisX;
+  seed.TopAxisX = c.TopAxisX;
+  seed.TopAxisY = c.TopAxisY;
+  seed.BaseRow = s.plan.BaseRow[0];
+  seed.StepsPerEighthTurn = c.StepsPerEighthTurn;
+  return seed;
+}
+
+bench::BenchWiring BenchWiringOf(const SharedState& s) {
+  bench::BenchWiring w;
+  if (s.acq.UseParallelPort == 1) {
+    w.wiring = s.acq.MarkingMachine == 1 ? bench::Wiring::kThreeLatch : bench::Wiring::kParallel;
+    w.base = s.acq.PortBase;
+  }
+  w.bruting = s.shell.settings.BruterMachine == 1;
+  return w;
+}
+
+BenchStation::BenchStation(SharedState& state, const PathLayer& paths, Operator& op, Clock& clock,
+                           const std::filesystem::path& shipped_folder, CaptureHost& host, CaptureWindowView* window)
+    : BenchStation(state, paths, op, clock,
+                   bench::LoadBenchSetup(paths.station(), shipped_folder, CalibrationSeedOf(state), op), host,
+                   window) {}
+
+BenchStation::BenchStation(SharedState& state, const PathLayer& paths, Operator& op, Clock& clock,
+                           const bench::BenchSetup& setup, CaptureHost& host, CaptureWindowView* window)
+    : bench_(std::make_unique<bench::VirtualBench>(setup, BenchWiringOf(state), &clock,
+                                                   [&paths] { return paths.current_folder(); })),
+      io_(state, bench_->machine(), clock),
+      capture_(state, CaptureDevices{bench_.get(), &bench_->overlay(), bench_.get(), window}, op, paths),
+      runs_(state, io_, capture_, store_, pictures_, host, paths, op) {
+  if (state.shell.settings.OverlayCaptureMode != 1) capture_.OpenCaptureWindow();
+}
+
+}  // namespace dorva::acquisition

@@ -1,0 +1,52 @@
+#include "acquisition/ui/video_window.h"
+
+#include <QPainter>
+
+namespace dorva::acquisition::ui {
+
+VideoWindow::VideoWindow(port::CaptureDriver& driver, QWidget* parent) : QWidget(parent), driver_(driver) {
+  setWindowTitle(kCaptureWindowTitle);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  timer_.setInterval(kFrameMillis);
+  QObject::connect(&timer_, &QTimer::timeout, this, [this] { RefreshFrame(); });
+}
+
+int32_t VideoWindow::Create(const std::string& title, int32_t x, int32_t y, int32_t width, int32_t height) {
+  setWindowTitle(QString::fromStdString(title));
+  setGeometry(x, y, width, height);
+  show();
+  timer_.start();
+  return static_cast<int32_t>(winId() ? winId() : 1);
+}
+
+void VideoWindow::Destroy() {
+  timer_.stop();
+  hide();
+}
+
+QImage VideoWindow::ToQImage(const raster::Image& picture) {
+  QImage out(picture.Width(), picture.Height(), QImage::Format_RGB32);
+  for (int32_t y = 0; y < picture.Height(); ++y) {
+    const raster::Colour* src = picture.Row(y);
+    auto* dst = reinterpret_cast<QRgb*>(out.scanLine(y));
+    for (int32_t x = 0; x < picture.Width(); ++x) {
+      raster::Colour c = src[x];
+      dst[x] = qRgb(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF));
+    }
+  }
+  return out;
+}
+
+void VideoWindow::RefreshFrame() {
+  raster::Image frame;
+  if (driver_.CopyFrame(frame)) image_ = ToQImage(frame);
+  update();
+}
+
+void VideoWindow::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), Qt::black);  // no driver: no video
+  if (!image_.isNull()) p.drawImage(0, 0, image_);
+}
+
+}  // namespace dorva::acquisition::ui
