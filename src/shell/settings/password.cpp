@@ -198,7 +198,7 @@ PasswordWindow::Outcome PasswordWindow::Ok() {
   // A password still kept in plain is protected now.
   if (ParseStoredPassword(shell.StoredPassword).form == StoredPassword::kPlain && ctx_.digest) {
     if (std::optional<std::int16_t> n = vb::ToInt16(*entered)) {
-      std::string line = ProtectPassword(*ctx_.digest, *n);
+      std::string line = ProtectPassword(*ctx_.digest, *n, iterations);
       if (WriteLine(line)) shell.StoredPassword = line;
     }
   }
@@ -230,7 +230,7 @@ PasswordWindow::Outcome PasswordWindow::ChangePassword() {
     return Outcome::kStay;
   }
   if (!ctx_.digest) return Outcome::kStay;
-  std::string line = ProtectPassword(*ctx_.digest, *first);
+  std::string line = ProtectPassword(*ctx_.digest, *first, iterations);
   if (!WriteLine(line)) return Outcome::kStay;
   shell.StoredPassword = line;
   // The number given stays the entered one: it opens the settings only

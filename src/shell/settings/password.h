@@ -68,6 +68,8 @@ class PasswordWindow {
   void Unload();
 
   std::string text1, text2, text3;
+  // PBKDF2 rounds of a line written from now on (tests use fewer).
+  int iterations = kPasswordIterations;
 
   enum class Outcome { kClose, kStay };
   enum class Focus { kNone, kText1 };
