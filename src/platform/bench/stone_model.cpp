@@ -37,8 +37,11 @@ bool ToDouble(std::string_view w, double& out) {
   return r.ec == std::errc() && r.ptr == w.data() + w.size() && std::isfinite(out);
 }
 
+// Appended piece by piece: GCC 12 warns falsely on chains of string +.
 Error LineError(const std::string& name, int line, const std::string& what) {
-  return Fail("\"" + name + "\", line " + std::to_string(line) + ": " + what);
+  std::string text = "\"";
+  text.append(name).append("\", line ").append(std::to_string(line)).append(": ").append(what);
+  return Fail(std::move(text));
 }
 
 bool CheckClosed(const StoneModel& s) {
@@ -107,7 +110,7 @@ Result<StoneModel> ParseObj(std::string_view text, const std::string& name) {
 
 Result<StoneModel> ReadObjFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
-  if (!in) return Fail("\"" + file.string() + "\", line 0: cannot open the file");
+  if (!in) return LineError(file.string(), 0, "cannot open the file");
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   return ParseObj(text, file.string());
 }
