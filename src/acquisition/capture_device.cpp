@@ -1,6 +1,6 @@
 #include "acquisition/capture_device.h"
 
-#include "platform/image/bmp_file.h"
+#include "platform/raster/bmp.h"
 #include "platform/runtime/vb_number.h"
 
 namespace dorva::acquisition {
@@ -57,15 +57,9 @@ std::string CaptureChannel::SendMciCommand(const std::string& command) {
 bool CaptureChannel::OverlayGrab(raster::Image& into) {
   SendMciCommand("freeze vb  wait ");
   SendMciCommand("save vb 1.bmp ");
-  auto bytes = image::ReadWholeFile(paths_.current_folder() / "1.bmp");
-  bool loaded = false;
-  if (bytes) {
-    auto dib = image::DecodeBmp(*bytes);
-    if (dib) {
-      into = dib->ToPicture();
-      loaded = true;
-    }
-  }
+  auto picture = raster::LoadPictureFile(paths_.current_folder() / "1.bmp");
+  bool loaded = picture.ok();
+  if (loaded) into = std::move(*picture);
   SendMciCommand("unfreeze vb  wait ");
   return loaded;
 }

@@ -4,9 +4,8 @@
 #include <numbers>
 
 #include "acquisition/palette_bmp.h"
-#include "platform/image/bmp_file.h"
+#include "platform/raster/bmp.h"
 #include "platform/image/jpeg_file.h"
-#include "platform/runtime/atomic_file.h"
 #include "platform/runtime/vb_number.h"
 
 namespace dorva::acquisition {
@@ -247,10 +246,7 @@ void CaptureRuns::CaptureRingSeries() {
     for (int32_t y = 0; y < frame.Height(); ++y)
       for (int32_t x = 0; x < frame.Width(); ++x)
         pics_.Picture4.SetPixel(x + kRingLeft, y + kRingTop, static_cast<raster::Colour>(frame.GetPixel(x, y)));
-    image::cDIBSection dib;
-    dib.CreateFromPicture(pics_.Picture4);
-    auto bytes = image::EncodeBmp24(dib);
-    if (!WriteFileAtomic(RingPicture(k), std::span<const uint8_t>(bytes))) {
+    if (!raster::SavePictureFile(pics_.Picture4, RingPicture(k))) {
       op_.Tell(kFrameFailedPrefix + std::string("\\ring1\\ring") + std::to_string(k) + ".bmp'", "",
                Icon::Exclamation);
       sh.AbortRequest = -1;

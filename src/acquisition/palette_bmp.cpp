@@ -1,7 +1,7 @@
 #include "acquisition/palette_bmp.h"
 
 #include "platform/image/bmp_file.h"
-#include "platform/runtime/atomic_file.h"
+#include "platform/raster/bmp.h"
 
 namespace dorva::acquisition {
 
@@ -14,12 +14,10 @@ bool ConvertToPaletteBmp(const std::filesystem::path& input, const std::filesyst
   if (!bytes) return fail("Cannot find file");
   auto info = image::ReadBmpInfo(*bytes);
   if (!info) return fail("Cannot find file");
-  auto dib = image::DecodeBmp(*bytes);
-  if (!dib) return fail(dib.error().message == "Not enough memory" ? "Not enough memory" : "Cannot load file");
-  // Depths above 15 count as 24 and are quantised; an 8-bit file keeps its colours.
-  image::PaletteImage palette = image::QuantizeTo256(*dib);
-  auto out = image::EncodeBmp8(palette);
-  if (!WriteFileAtomic(output, std::span<const uint8_t>(out))) return fail("Cannot save file");
+  auto picture = raster::DecodeBmp(*bytes);
+  if (!picture) return fail("Cannot load file");
+  // 24-bit colours are quantised; an 8-bit file keeps its colours.
+  if (!raster::SaveIndexedPictureFile(image::QuantizeTo256(*picture), output)) return fail("Cannot save file");
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include "acquisition/capture_rig.h"
 #include "acquisition/palette_bmp.h"
 #include "platform/image/bmp_file.h"
+#include "platform/raster/bmp.h"
 #include "platform/image/jpeg_file.h"
 
 namespace dorva::acquisition {
@@ -168,18 +169,16 @@ TEST(ImageStoreTest, ConvertToPaletteBmpCases) {
     return dir / name;
   };
   // 200 grey levels and a few colours: few enough to keep exactly.
-  image::cDIBSection few;
-  few.Create(23, 11);
+  raster::Image few(23, 11);
   for (int y = 0; y < 11; ++y)
-    for (int x = 0; x < 23; ++x) few.PSet(x, y, (x * 11 + y) % 200 * 0x010101 + (x == 3 ? 0x0000FF : 0));
-  auto fewFile = write("few.bmp", image::EncodeBmp24(few));
-  image::cDIBSection many;
-  many.Create(64, 64);
+    for (int x = 0; x < 23; ++x) few.SetPixel(x, y, (x * 11 + y) % 200 * 0x010101 + (x == 3 ? 0x0000FF : 0));
+  auto fewFile = write("few.bmp", raster::EncodeBmp24(few));
+  raster::Image many(64, 64);
   for (int y = 0; y < 64; ++y)
-    for (int x = 0; x < 64; ++x) many.PSet(x, y, (x * 4) | ((y * 4) << 8) | (((x + y) * 2) << 16));
-  auto manyFile = write("many.bmp", image::EncodeBmp24(many));
+    for (int x = 0; x < 64; ++x) many.SetPixel(x, y, (x * 4) | ((y * 4) << 8) | (((x + y) * 2) << 16));
+  auto manyFile = write("many.bmp", raster::EncodeBmp24(many));
   auto garbage = write("garbage.bmp", {'B', 'M', 1, 2, 3});
-  std::vector<uint8_t> sixteen = image::EncodeBmp24(few);
+  std::vector<uint8_t> sixteen = raster::EncodeBmp24(few);
   sixteen[28] = 16;
   auto sixteenFile = write("sixteen.bmp", sixteen);
 
@@ -206,14 +205,15 @@ TEST(ImageStoreTest, ConvertToPaletteBmpCases) {
     auto bytes = image::ReadWholeFile(out);
     ASSERT_TRUE(bytes);
     EXPECT_EQ(image::ReadBmpInfo(*bytes)->bits, 8);
-    auto before = image::DecodeBmp(*image::ReadWholeFile(c.in));
-    auto after = image::DecodeBmp(*bytes);
+    auto before = raster::DecodeBmp(*image::ReadWholeFile(c.in));
+    auto after = raster::DecodeBmp(*bytes);
     ASSERT_TRUE(before && after);
     int worst = 0;
     for (int y = 0; y < before->Height(); ++y)
       for (int x = 0; x < before->Width(); ++x)
         for (int ch = 0; ch < 3; ++ch)
-          worst = std::max(worst, std::abs(before->TopRow(y)[x * 3 + ch] - after->TopRow(y)[x * 3 + ch]));
+          worst = std::max(worst, std::abs(static_cast<int>((before->GetPixel(x, y) >> (8 * ch)) & 0xFF) -
+                                           static_cast<int>((after->GetPixel(x, y) >> (8 * ch)) & 0xFF)));
     EXPECT_LE(worst, c.max_error);
   }
   // In place: the input is replaced by its palette form.

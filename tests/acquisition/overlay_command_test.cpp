@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "acquisition/capture_rig.h"
-#include "platform/image/bmp_file.h"
+#include "platform/raster/bmp.h"
 
 namespace dorva::acquisition {
 namespace {
@@ -122,7 +122,7 @@ TEST(OverlayCommandTest, OverlayGrabAndRowBuffersFromTheFrozenFrame) {
                                         " wait "),
             "");
   rig.capture->SendMciCommand("unfreeze vb wait");
-  auto saved = image::DecodeBmp(*image::ReadWholeFile(rig.station() / "data" / "1.bmp"))->ToPicture();
+  auto saved = *raster::LoadPictureFile(rig.station() / "data" / "1.bmp");
   auto row = memory.Lock(block);
   for (int x = 0; x < 160; ++x) {
     int32_t c = saved.GetPixel(x, 80);

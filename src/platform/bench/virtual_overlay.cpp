@@ -2,8 +2,7 @@
 
 #include <charconv>
 
-#include "platform/image/bmp_file.h"
-#include "platform/runtime/atomic_file.h"
+#include "platform/raster/bmp.h"
 
 namespace dorva::bench {
 
@@ -123,11 +122,7 @@ uint32_t VirtualOverlay::Run(const std::vector<std::string>& w, std::string& rep
   }
   if (verb == "save") {
     if (w.size() != 3) return kBadParameter;
-    image::cDIBSection dib;
-    if (!dib.CreateFromPicture(Frame())) return kCannotWrite;
-    auto bytes = image::EncodeBmp24(dib);
-    return WriteFileAtomic(folder_() / w[2], std::span<const uint8_t>(bytes)) ? 0u
-                                                                               : static_cast<uint32_t>(kCannotWrite);
+    return raster::SavePictureFile(Frame(), folder_() / w[2]) ? 0u : static_cast<uint32_t>(kCannotWrite);
   }
   if (Is(w, {"set", "vb", "memory", "buffer", "format", "to", "rgb"})) return 0;
   if (Is(w, {"set", "vb", "indicator", "off"})) return 0;

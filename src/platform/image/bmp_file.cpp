@@ -13,41 +13,11 @@ uint32_t Get32(std::span<const uint8_t> b, size_t at) {
   return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<uint32_t>(b[at + 3]) << 24);
 }
 uint16_t Get16(std::span<const uint8_t> b, size_t at) { return static_cast<uint16_t>(b[at] | (b[at + 1] << 8)); }
-void Put32(std::vector<uint8_t>& b, uint32_t v) {
-  for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
-void Put16(std::vector<uint8_t>& b, uint16_t v) {
-  b.push_back(static_cast<uint8_t>(v));
-  b.push_back(static_cast<uint8_t>(v >> 8));
-}
 
 constexpr size_t kFileHeader = 14;
 constexpr size_t kInfoHeader = 40;
 
-void PutHeaders(std::vector<uint8_t>& out, int32_t width, int32_t height, uint16_t bits, uint32_t paletteEntries) {
-  uint32_t stride = ((width * bits / 8) + 3) & ~3u;
-  uint32_t offset = static_cast<uint32_t>(kFileHeader + kInfoHeader + paletteEntries * 4);
-  uint32_t image = stride * static_cast<uint32_t>(height);
-  out.push_back('B');
-  out.push_back('M');
-  Put32(out, offset + image);
-  Put32(out, 0);
-  Put32(out, offset);
-  Put32(out, kInfoHeader);
-  Put32(out, static_cast<uint32_t>(width));
-  Put32(out, static_cast<uint32_t>(height));
-  Put16(out, 1);
-  Put16(out, bits);
-  Put32(out, 0);  // no compression
-  Put32(out, image);
-  Put32(out, 3780);  // 96 dpi
-  Put32(out, 3780);
-  Put32(out, paletteEntries);
-  Put32(out, 0);
-}
-
 }  // namespace
-
 Result<BmpInfo> ReadBmpInfo(std::span<const uint8_t> b) {
   if (b.size() < kFileHeader + kInfoHeader || b[0] != 'B' || b[1] != 'M') return Fail("not a bitmap file");
   uint32_t headerSize = Get32(b, 14);
@@ -62,75 +32,6 @@ Result<BmpInfo> ReadBmpInfo(std::span<const uint8_t> b) {
       info.height > raster::Image::kMaxSide)
     return Fail("bad bitmap size");
   return info;
-}
-
-Result<cDIBSection> DecodeBmp(std::span<const uint8_t> b) {
-  auto info = ReadBmpInfo(b);
-  if (!info) return info.error();
-  const BmpInfo& in = *info;
-  uint32_t compression = Get32(b, 30);
-  uint32_t offset = Get32(b, 10);
-  uint32_t headerSize = Get32(b, 14);
-  if (compression != 0 && !(compression == 3 && in.bits == 32)) return Fail("compressed bitmap");
-  if (in.bits != 8 && in.bits != 24 && in.bits != 32) return Fail("unsupported bit depth");
-  size_t stride = ((static_cast<size_t>(in.width) * in.bits / 8) + 3) & ~size_t{3};
-  if (offset > b.size() || b.size() - offset < stride * in.height) return Fail("bitmap data cut short");
-  std::array<raster::Colour, 256> palette{};
-  if (in.bits == 8) {
-    uint32_t used = Get32(b, 46);
-    if (used == 0 || used > 256) used = 256;
-    size_t at = kFileHeader + headerSize;
-    for (uint32_t i = 0; i < used && at + 4 <= offset; ++i, at += 4)
-      palette[i] = b[at + 2] | (b[at + 1] << 8) | (b[at] << 16);
-  }
-  cDIBSection dib;
-  if (!dib.Create(in.width, in.height)) return Fail("Not enough memory");
-  for (int32_t y = 0; y < in.height; ++y) {
-    int32_t fileRow = in.top_down ? y : in.height - 1 - y;
-    const uint8_t* src = b.data() + offset + stride * fileRow;
-    uint8_t* dst = dib.TopRow(y);
-    for (int32_t x = 0; x < in.width; ++x) {
-      if (in.bits == 8) {
-        raster::Colour c = palette[src[x]];
-        dst[x * 3] = static_cast<uint8_t>(c >> 16);
-        dst[x * 3 + 1] = static_cast<uint8_t>(c >> 8);
-        dst[x * 3 + 2] = static_cast<uint8_t>(c);
-      } else {
-        const uint8_t* p = src + x * (in.bits / 8);
-        dst[x * 3] = p[0];
-        dst[x * 3 + 1] = p[1];
-        dst[x * 3 + 2] = p[2];
-      }
-    }
-  }
-  return dib;
-}
-
-std::vector<uint8_t> EncodeBmp24(const cDIBSection& dib) {
-  std::vector<uint8_t> out;
-  PutHeaders(out, dib.Width(), dib.Height(), 24, 0);
-  const uint8_t* bits = dib.DIBSectionBitsPtr();
-  if (bits) out.insert(out.end(), bits, bits + static_cast<size_t>(dib.BytesPerScanLine()) * dib.Height());
-  return out;
-}
-
-std::vector<uint8_t> EncodeBmp8(const PaletteImage& picture) {
-  std::vector<uint8_t> out;
-  PutHeaders(out, picture.width, picture.height, 8, 256);
-  for (size_t i = 0; i < 256; ++i) {
-    raster::Colour c = i < picture.palette.size() ? picture.palette[i] : 0;
-    out.push_back(static_cast<uint8_t>(c >> 16));
-    out.push_back(static_cast<uint8_t>(c >> 8));
-    out.push_back(static_cast<uint8_t>(c));
-    out.push_back(0);
-  }
-  size_t stride = (static_cast<size_t>(picture.width) + 3) & ~size_t{3};
-  for (int32_t y = picture.height - 1; y >= 0; --y) {
-    const uint8_t* row = picture.indices.data() + static_cast<size_t>(y) * picture.width;
-    out.insert(out.end(), row, row + picture.width);
-    out.insert(out.end(), stride - picture.width, 0);
-  }
-  return out;
 }
 
 Result<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& file) {
@@ -194,12 +95,11 @@ std::vector<raster::Colour> MedianCut(const std::unordered_map<raster::Colour, u
 
 }  // namespace
 
-PaletteImage QuantizeTo256(const cDIBSection& dib) {
-  PaletteImage out;
-  out.width = dib.Width();
-  out.height = dib.Height();
+raster::IndexedImage QuantizeTo256(const raster::Image& picture) {
+  raster::IndexedImage out;
+  out.width = picture.Width();
+  out.height = picture.Height();
   out.indices.resize(static_cast<size_t>(out.width) * out.height);
-  raster::Image picture = dib.ToPicture();
   std::unordered_map<raster::Colour, uint32_t> histogram;
   {
     // Runs of one colour (borders, flat ground) cost one look-up.

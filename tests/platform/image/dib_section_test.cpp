@@ -85,43 +85,37 @@ TEST(DibSectionTest, BlockTransfersClipAndCombine) {
   EXPECT_EQ(a.Point(0, 0), 0xFF0F0F);
 }
 
-TEST(DibSectionTest, BitmapFilesFromTheLayout) {
-  // A 24-bit file for a 1 x 2 picture: 14 + 40 byte headers, rows of 4 bytes, bottom row first.
-  cDIBSection d;
-  d.Create(1, 2);
-  d.PSet(0, 0, 0x00030201);  // top
-  d.PSet(0, 1, 0x00060504);  // bottom
-  std::vector<uint8_t> want = {'B', 'M', 62, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,
-                               40, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0, 0, 8, 0, 0, 0,
+TEST(DibSectionTest, BitmapFactsAndQuantiser) {
+  // Header facts of a 24-bit file for a 1 x 2 picture, from the layout.
+  std::vector<uint8_t> file = {'B', 'M', 62, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,
+                               40, 0, 0, 0, 1, 0, 0, 0, 0xFE, 0xFF, 0xFF, 0xFF, 1, 0, 24, 0, 0, 0, 0, 0, 8, 0, 0, 0,
                                0xC4, 0x0E, 0, 0, 0xC4, 0x0E, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                                6, 5, 4, 0, 3, 2, 1, 0};
-  EXPECT_EQ(EncodeBmp24(d), want);
-  auto back = DecodeBmp(want);
-  ASSERT_TRUE(back);
-  EXPECT_EQ(*back, d);
+  auto info = ReadBmpInfo(file);
+  ASSERT_TRUE(info);
+  EXPECT_EQ(info->width, 1);
+  EXPECT_EQ(info->height, 2);
+  EXPECT_TRUE(info->top_down);
+  EXPECT_EQ(info->bits, 24);
+  EXPECT_FALSE(ReadBmpInfo(std::vector<uint8_t>{'B', 'M'}));
 
-  // 8-bit: palette entries blue, green, red, 0; indices padded to 4.
-  PaletteImage p{3, 1, {0x000000FF, 0x0000FF00}, {1, 0, 1}};
-  auto eight = EncodeBmp8(p);
-  EXPECT_EQ(eight.size(), 14u + 40 + 1024 + 4);
-  EXPECT_EQ(eight[28], 8);
-  EXPECT_EQ(eight[54], 0x00);
-  EXPECT_EQ(eight[56], 0xFF);  // entry 0: red
-  EXPECT_EQ(eight[59], 0xFF);  // entry 1: green
-  EXPECT_EQ(eight[14 + 40 + 1024], 1);
-  auto decoded = DecodeBmp(eight);
-  ASSERT_TRUE(decoded);
-  EXPECT_EQ(decoded->Point(0, 0), 0x0000FF00);
-  EXPECT_EQ(decoded->Point(1, 0), 0x000000FF);
-
-  // Quantising keeps up to 256 colours exactly.
-  cDIBSection grey;
-  grey.Create(16, 16);
-  for (int i = 0; i < 256; ++i) grey.PSet(i % 16, i / 16, i * 0x010101);
-  PaletteImage q = QuantizeTo256(grey);
+  // Quantising keeps up to 256 colours exactly; more come out close.
+  raster::Image grey(16, 16);
+  for (int i = 0; i < 256; ++i) grey.SetPixel(i % 16, i / 16, static_cast<raster::Colour>(i * 0x010101));
+  raster::IndexedImage q = QuantizeTo256(grey);
   EXPECT_EQ(q.palette.size(), 256u);
   for (int i = 0; i < 256; ++i) EXPECT_EQ(q.palette[q.indices[i]], static_cast<raster::Colour>(i * 0x010101));
-  EXPECT_FALSE(DecodeBmp(std::vector<uint8_t>{'B', 'M'}));
+  raster::Image colours(64, 64);
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) colours.SetPixel(x, y, static_cast<raster::Colour>((x * 4) | ((y * 4) << 8) | (128 << 16)));
+  raster::IndexedImage m = QuantizeTo256(colours);
+  EXPECT_LE(m.palette.size(), 256u);
+  int worst = 0;
+  for (int i = 0; i < 64 * 64; ++i)
+    for (int ch = 0; ch < 3; ++ch)
+      worst = std::max(worst, std::abs(static_cast<int>((colours.Pixels()[i] >> (8 * ch)) & 0xFF) -
+                                       static_cast<int>((m.palette[m.indices[i]] >> (8 * ch)) & 0xFF)));
+  EXPECT_LE(worst, 12);
 }
 
 }  // namespace
