@@ -6,9 +6,9 @@
 
 namespace dorva::acquisition {
 
-inline constexpr char kCanNotMeasure[] = "Can not Measure ???!!!!";
+inline constexpr char kCanNotMeasure[] = "Can not Measure \?\?\?!!!!";
 inline constexpr char kCleanTheStone[] = "Clean the Stone";
-inline constexpr char kStoneTooSmall[] = "Stone too small to Measure ???!!!!";
+inline constexpr char kStoneTooSmall[] = "Stone too small to Measure \?\?\?!!!!";
 inline constexpr char kMinimumAllowed[] = "Minimum allowed on this machine is ....";
 inline constexpr char kStoneTooSmallTitle[] = "Stone Too Small";
 
@@ -19,7 +19,7 @@ inline constexpr char kStoneTooSmallTitle[] = "Stone Too Small";
 bool LeftEdgeAngle(MeasureRig& rig);
 bool RightEdgeAngle(MeasureRig& rig);
 
-// "Can not Measure ???!!!!": MeasureFailed = 1, live video and the plan view
+// "Can not Measure \?\?\?!!!!": MeasureFailed = 1, live video and the plan view
 // back. The caller stops.
 void ReportMeasureFailure(MeasureRig& rig);
 // The stone-too-small box and the return to live video; MeasureFailed ends
