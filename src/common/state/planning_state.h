@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "common/shared_types.h"
 
@@ -98,12 +99,20 @@ struct PlanningState {
 
   // Side profile built last: point k at x = 2k, y = 2k + 1.
   std::array<double, 44> ProfilePoints{};
-  double ApparentTilt = 0;      // radians, tilt of the girdle line; called ProfileTilt where drawn
+  double ProfileTilt = 0;       // radians, apparent tilt of the girdle line (also called ApparentTilt)
   double ApparentRatio = 0;     // apparent length / width; called ApparentAspectRatio where drawn
   double StepProfileScale = 0;  // 1 across the width, AspectRatio along the length
-  // Points recorded by the rotated arc at every 45 degrees.
-  std::array<double, 9> ArcPointX{};
-  std::array<double, 9> ArcPointY{};
+  int16_t TiltIgnoresRotationY = 0;  // 1: the profile tilt follows RotationZ alone
+  // Points recorded by the rotated arc at every 45 degrees; a full turn
+  // records nine, longer arcs more.
+  std::vector<double> ArcPointX;
+  std::vector<double> ArcPointY;
+
+  // Mouse drag on the main picture: 0 none, 1 left, 2 right button; the
+  // position of the last drag step; the face picked with Shift.
+  int16_t DragState = 0;
+  double DragStartX = 0, DragStartY = 0;
+  int32_t PickedFace = 0;
 
   // Side-view level lines (picture rows): top of the stone, bottom of the girdle.
   double TopLevelY = 0;
