@@ -1,0 +1,174 @@
+// The fit test, the size search, Full Fit, cancelling, options and the
+// progress bar.
+#include "fitting/fit/cls_fitter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "fitting/fit/fitter_parts.h"
+
+namespace dorva::fitting {
+
+ShapePlacement ShapePlacement::Of(const clsPreDefObject& shape) {
+  return {shape.ShiftX(), shape.ShiftY(), shape.ShiftZ(), shape.RotationX(), shape.RotationY(), shape.RotationZ()};
+}
+
+void ShapePlacement::ApplyTo(clsPreDefObject& shape) const {
+  shape.SetShiftX(ShiftX);
+  shape.SetShiftY(ShiftY);
+  shape.SetShiftZ(ShiftZ);
+  shape.SetRotationX(RotationX);
+  shape.SetRotationY(RotationY);
+  shape.SetRotationZ(RotationZ);
+}
+
+void clsFitter::SetLockOptions(int32_t bits) {
+  lockOptions_ = bits;
+  lockShiftX_ = (bits & 1) != 0;
+  lockShiftY_ = (bits & 2) != 0;
+  lockShiftZ_ = (bits & 4) != 0;
+  lockRotX_ = (bits & 8) != 0;
+  lockRotY_ = (bits & 16) != 0;
+  lockRotZ_ = (bits & 32) != 0;
+}
+
+void clsFitter::SetFitOptions(int32_t bits) {
+  fitOptions_ = bits;
+  courseRotation_ = (bits & 1) != 0;
+  fineRotation_ = (bits & 2) != 0;
+  binarySearch_ = (bits & 4) != 0;
+  finalShiftAdjustment_ = (bits & 8) != 0;
+}
+
+bool clsFitter::RoughUsable() const {
+  if (!rough_ || rough_->Planes().empty() || rough_->PlaneHeight < 1) return false;
+  return std::any_of(rough_->Planes().begin(), rough_->Planes().end(),
+                     [](const PlaneRef& p) { return p && p->Count() >= 3; });
+}
+
+bool clsFitter::ShapeUsable() const {
+  if (!shape_) return false;
+  if (!shape_->SkeletonPoints().empty()) return true;
+  return std::any_of(shape_->Polygons().begin(), shape_->Polygons().end(),
+                     [](const clsPolygon& p) { return !p.POINTS().empty(); });
+}
+
+bool clsFitter::TestFit(bool /*FullFit*/, bool /*SkeletonFit*/) {
+  if (!rough_ || !shape_) return false;
+  const std::vector<PlaneRef>& planes = rough_->Planes();
+  const auto n = static_cast<int32_t>(planes.size());
+  const int32_t ph = rough_->PlaneHeight;
+  if (n == 0 || ph < 1) return false;
+  if (!(shape_->Enlargement() <= kLargestSize)) return false;
+  const int32_t top = planes.front()->Y();
+  const int32_t minY = rough_->MinY();
+  const int32_t maxY = rough_->MaxY();
+  const clsPreDefObject& shape = *shape_;
+
+  // The plane is found by arithmetic on the height; a point between two
+  // planes must lie inside both, so no part of the cut sticks out of a slab.
+  auto inside = [&](const clsPoint& model) {
+    const clsPoint p = shape.TransformPoint(model, false);
+    int32_t y;
+    int16_t x, z;
+    if (!WholeY(p, y) || y < minY || y > maxY || !WholeXZ(p, x, z)) return false;
+    const int64_t d = int64_t{top} - y;
+    if (d < 0) return false;
+    const int64_t upper = d / ph + 1;  // 1-based, the plane at or above y
+    if (upper >= n) return planes[static_cast<size_t>(n - 1)]->IsInside(x, z);
+    if (!planes[static_cast<size_t>(upper - 1)]->IsInside(x, z)) return false;
+    return d % ph == 0 || planes[static_cast<size_t>(upper)]->IsInside(x, z);
+  };
+
+  const std::vector<PointRef>& skeleton = shape.SkeletonPoints();
+  if (!skeleton.empty()) {
+    for (const PointRef& p : skeleton) {
+      if (!inside(*p)) return false;
+    }
+    return true;
+  }
+  // Without skeleton points the facet corners stand in; no points, no fit.
+  bool tested = false;
+  for (const clsPolygon& facet : shape.Polygons()) {
+    for (const PointRef& p : facet.POINTS()) {
+      if (!inside(*p)) return false;
+      tested = true;
+    }
+  }
+  return tested;
+}
+
+float clsFitter::FindBestSize(bool /*FullFit*/) {
+  if (busy_) return bestSize_;
+  return SizeSearch();
+}
+
+float clsFitter::SizeSearch() {
+  if (!rough_ || !shape_) return 0;
+  float r = bestSize_;
+  float s = shape_->Enlargement();
+  // A size beyond the largest one, or none at all, would never step down
+  // in tenths; start at the largest.
+  if (!(s <= kLargestSize)) s = kLargestSize;
+  float d = 0.1f;
+  bool grown = false;
+  bool fitted = false;
+  for (bool first = true;; first = false) {
+    if (!first) {
+      if (fitted) {
+        grown = true;
+        s = s + d;
+      } else if (bestSize_ >= s) {
+        break;
+      } else {
+        const float tenth = d / 10.0f;
+        if (grown && tenth <= 0.001f) break;
+        if (grown) d = tenth;
+        grown = false;
+        s = s - d;
+      }
+    }
+    ++iterations_;
+    shape_->SetEnlargement(s);
+    fitted = s <= kLargestSize && TestFit(false, true);
+    if (fitted && s > r) {
+      r = s;
+      if (s > bestSize_) bestSize_ = s;
+    }
+    if (cancelRequested_) break;
+  }
+  return r;
+}
+
+void clsFitter::Start() {
+  if (busy_) return;
+  if (!RoughUsable() || !ShapeUsable()) {
+    host_.NoFit();
+    return;
+  }
+  BusyScope busy(*this);
+  progressCount_ = 1;
+  ShowProgressBar(3000);
+  cancelRequested_ = false;
+  iterations_ = 0;
+  // A failed initial position has told the host already.
+  const bool placed = !FindInitialPosition || RunSetInitialPosition();
+  host_.HideProgress();
+  if (placed) host_.Finished();
+  cancelRequested_ = false;
+}
+
+void clsFitter::Cancel() {
+  host_.HideProgress();
+  cancelRequested_ = true;
+  sequenceCancel_ = true;
+}
+
+void clsFitter::ShowProgressBar(int32_t max) {
+  progressMax_ = max;
+  host_.ShowProgress(max);
+}
+
+void clsFitter::ShowProgressCount() { host_.SetProgress(std::clamp(progressCount_, 0, progressMax_)); }
+
+}  // namespace dorva::fitting
