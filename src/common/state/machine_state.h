@@ -29,6 +29,15 @@ struct MachineState {
   int16_t FeedReverse = 0;
   int16_t RunOver = 0;
   double RunStartTime = 0;    // seconds of the day, shown only
+
+  // Marking parameters of "para.txt" besides the axis values above.
+  int16_t LaserWarmUp = 0;        // x 500 delay units after the laser goes on
+  int32_t HomeHeight = 0;         // height readout at the height switch, micrometres
+  int32_t HomeFocus = 0;          // focus readout at the focus switch
+  int32_t RotationOffsetSteps = 0;
+  int32_t PathStepLimit = 0;      // micrometres between two points of a path
+  int16_t ManualJog = 0;
+  int16_t MoveSteps = 0;          // the move under way
 };
 
 }  // namespace dorva

@@ -194,6 +194,30 @@ struct ShellState {
   // Whether EnteredPassword matched StoredPassword when last checked; the
   // digest is worked out once per check, not on every look at the lock.
   bool PasswordMatched = false;
+
+  // Start-up and shut-down. A shut-down that comes before start-up ended
+  // (the overlay device failed to open) only puts the outputs at rest.
+  bool StartupDone = false;
+  bool ProgramEnding = false;  // the main window's unload has run
+  // Long runs under way (LongRunScope): menu items and tool-bar clicks are
+  // dropped meanwhile, and Timer1 waits for a later tick; stop commands pass.
+  int LongRunDepth = 0;
+  // main1's place as "winpos.txt" gave it (twips); while the settings are
+  // locked its resize puts it back there. Not stored: no lock.
+  bool MainPlaceStored = false;
+  int MainLeft = 0, MainWidth = 0, MainTop = 0, MainHeight = 0;
+};
+
+// Marks a long run (capture, measurement, homing, fit) for its lifetime.
+class LongRunScope {
+ public:
+  explicit LongRunScope(ShellState& shell) : shell_(shell) { ++shell_.LongRunDepth; }
+  ~LongRunScope() { --shell_.LongRunDepth; }
+  LongRunScope(const LongRunScope&) = delete;
+  LongRunScope& operator=(const LongRunScope&) = delete;
+
+ private:
+  ShellState& shell_;
 };
 
 }  // namespace dorva

@@ -1,0 +1,81 @@
+#pragma once
+// What the machine room offers the shell and the other rooms: the marking
+// head (defaults, parameters, homing, parking, moving, readouts, marking)
+// and the bruting machine's runs. The shell builds one at start-up and
+// hands it by reference.
+#include <cstdint>
+#include <string>
+
+namespace dorva::machine {
+
+class MachineServices {
+ public:
+  virtual ~MachineServices() = default;
+
+  // Marking machine.
+  virtual void SetMarkingDefaults() = 0;
+  virtual void LoadMarkingParameters() = 0;
+  virtual void HomeAxes() = 0;
+  virtual void ParkMotor() = 0;
+  virtual void MoveHeadToPoint() = 0;
+  virtual void ShowHeadPosition() = 0;
+  virtual void PrepareMarkingPath() = 0;
+  virtual void RunLaserMarking() = 0;
+
+  // Bruting machine.
+  virtual void BrutingCircle() = 0;
+  virtual void ClearRunOver() = 0;
+  virtual void HideBruterLamps() = 0;
+  virtual void PauseBruter(int16_t code) = 0;
+  virtual void StartAutoStopRun(int16_t code) = 0;
+  virtual void StartFeedRun(int16_t code) = 0;
+  virtual void StartNoFeedRun(int16_t code) = 0;
+  virtual void StopBruter(int16_t flag) = 0;
+  // One tick of the main window's one-second timer while the bruting
+  // machine is selected.
+  virtual void BruterCycle() = 0;
+
+  // Seconds since midnight.
+  virtual double SecondsOfDay() = 0;
+};
+
+// The readouts ShowHeadPosition puts on the laser marking window.
+struct HeadReadouts {
+  double SpindleDegree = 0;
+  double HeadHeight = 0;
+  double HeadFocus = 0;
+  int32_t Motor1Position = 0;
+  int32_t HeightStepCount = 0;
+  int16_t FocusStepCount = 0;
+};
+
+// What the machine operations need around them: the port (through the
+// acquisition room's machine I/O), pending events, the refresh key, and
+// the two marking windows (laser marking mark11, manual marking
+// frmMarkPanel) and the run-over picture window.
+class MachineHost {
+ public:
+  virtual ~MachineHost() = default;
+  virtual void StepMotor(int motor, int direction) = 0;
+  virtual void WriteOutputState() = 0;
+  virtual uint8_t ReadInputBits() = 0;
+  virtual void DelayLoop(int32_t units) = 0;
+  virtual void PumpEvents() = 0;
+  virtual void CharKeyCommand(int character) = 0;
+  virtual double SecondsOfDay() = 0;
+
+  // mark11: Label1..3 and Label15(0..2), then refreshed; its message line
+  // Label7 copied to frmMarkPanel.Label5.
+  virtual void ShowHeadReadouts(const HeadReadouts& readouts) = 0;
+  // mark11.Label7 made visible with the text.
+  virtual void SetMarkingMessage(const std::string& text) = 0;
+  // The homing results in mark11.Label2/Text2 and Label3/Text3.
+  virtual void ShowHomedHeight(double height) = 0;
+  virtual void ShowHomedFocus(double focus) = 0;
+  virtual void RefreshMarkingWindow() = 0;
+  // Unloads the run-over picture window mains1.
+  virtual void UnloadRunOverWindow() = 0;
+  virtual void HideBruterLamps() = 0;
+};
+
+}  // namespace dorva::machine
