@@ -12,7 +12,7 @@ struct RecordsState {
   std::string DataFileName;
   std::string Kapan;  // 8 characters
   std::string Packet;
-  double Serial = 0;
+  int32_t Serial = 0;     // 32-bit: serials past 32767 load back
   float RoughWeight = 0;  // carats
   double ExpectedPercent = 0;
   std::string Purity;
@@ -35,6 +35,8 @@ struct RecordsState {
   int16_t LoadPartial = 0;      // 1: a record load keeps the stone identity
   std::string StoneRecordOut;   // write buffer of one 1608-byte record
   std::string StoneRecordIn;    // read buffer
+  int16_t OracleOnce = 0;       // 1: the next save starts "ORACLE.BAT" (Entry save options)
+  bool FindStopRequest = false; // Esc during a record search ends it as not found
 
   // The open standard-shape or planning-library file.
   int16_t LibraryFileNo = 0;
