@@ -14,15 +14,15 @@ inline constexpr int kCalibrationBoxes = 49;
 // Picture units per mm from the scale pair of a zoom step: 2 slots 33/34,
 // 3 slots 35/36, 4 slots 37/38, any other step slots 0/1; whole +
 // hundredths / 100, and 0 or less gives 1.
-double ScaleOfZoom(const vb::Int16Slots& slots, int zoom_level);
+double ScaleOfZoom(const vb::Int16Slots& record, int zoom_level);
 
 // Steps 2 to 5 of ApplyCalibration1 on the record: the live values written
 // into the slots when SaveLiveCalibration is 1, then the slots into their
 // values.
-void ApplyCalibration1Slots(vb::Int16Slots& slots, SharedState& s);
+void ApplyCalibration1Slots(vb::Int16Slots& record, SharedState& s);
 // Steps 2 to 4 of ApplyCalibration2. Returns whether the Parameter window
 // is to go back to its normal state (a live write).
-bool ApplyCalibration2Slots(vb::Int16Slots& slots, SharedState& s);
+bool ApplyCalibration2Slots(vb::Int16Slots& record, SharedState& s);
 
 class Calibration1Editor : public SettingsEditor {
  public:

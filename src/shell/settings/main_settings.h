@@ -15,7 +15,7 @@ inline constexpr int kMainSettingsBoxes = 91;
 // bounds and the machine-mode rules, which change the values only (the
 // record keeps what was typed). A colour slot outside 0..15 keeps the old
 // colour.
-void ApplyMainSettingsValues(const vb::Int16Slots& slots, MainSettingsValues& v);
+void ApplyMainSettingsValues(const vb::Int16Slots& record, MainSettingsValues& v);
 
 // Window CLRS, caption " Color-Selections & Main Setting File".
 class MainSettingsEditor : public SettingsEditor {

@@ -104,9 +104,9 @@ class SettingsEditor {
   void PutBox(int i, std::string text) { boxes_.at(static_cast<std::size_t>(i)) = std::move(text); }
 
   vb::Int16Slots Int16Buffer() const;
-  void SetInt16Buffer(const vb::Int16Slots& slots);
+  void SetInt16Buffer(const vb::Int16Slots& record);
   vb::DoubleSlots DoubleBuffer() const;
-  void SetDoubleBuffer(const vb::DoubleSlots& slots);
+  void SetDoubleBuffer(const vb::DoubleSlots& record);
 
   SettingsContext& ctx_;
 

@@ -22,7 +22,7 @@ class ShapeTableEditor : public SettingsEditor {
   std::string BuildFileName() override;
   // Boxes into the record, the save when AllowTableSave is 1, the fill.
   void ApplyOnUnload() override;
-  virtual void Fill(const vb::DoubleSlots& slots) = 0;
+  virtual void Fill(const vb::DoubleSlots& record) = 0;
 
  private:
   TableKind kind_;
@@ -44,7 +44,7 @@ class ClassTableEditor : public ShapeTableEditor {
  protected:
   std::string ShowSlot(int box) const override;
   void AfterShow() override;
-  void Fill(const vb::DoubleSlots& slots) override;
+  void Fill(const vb::DoubleSlots& record) override;
   SaveOptions save_options() const override { return {.lock = true}; }
 
  private:
@@ -60,7 +60,7 @@ class CriticalTableEditor : public ShapeTableEditor {
 
  protected:
   std::string ShowSlot(int box) const override;
-  void Fill(const vb::DoubleSlots& slots) override;
+  void Fill(const vb::DoubleSlots& record) override;
 };
 
 // mxmn1, "Maximum Minimum Settings", then the file's name: slots 0..98;
@@ -78,7 +78,7 @@ class MaxMinTableEditor : public ShapeTableEditor {
   void AfterShow() override { shown_ = true; }
   // The file is rewritten (compacted) first, as the window always did.
   void ApplyOnUnload() override;
-  void Fill(const vb::DoubleSlots& slots) override;
+  void Fill(const vb::DoubleSlots& record) override;
 
  private:
   bool shown_ = false;
@@ -107,7 +107,7 @@ class StandardsTableEditor : public ProportionTableEditor {
   static const EditorLayout& Layout();
 
  protected:
-  void Fill(const vb::DoubleSlots& slots) override;
+  void Fill(const vb::DoubleSlots& record) override;
 };
 
 class AutoPlanTableEditor : public ProportionTableEditor {
@@ -116,7 +116,7 @@ class AutoPlanTableEditor : public ProportionTableEditor {
   static const EditorLayout& Layout();
 
  protected:
-  void Fill(const vb::DoubleSlots& slots) override;
+  void Fill(const vb::DoubleSlots& record) override;
 };
 
 }  // namespace dorva::settings

@@ -31,15 +31,15 @@ double WeightAdjustOf(const WeightAdjusts& table, int shape_type);
 double GirdleAllowanceOf(const ShapeGirdleAllowances& allowances, int shape_type);
 
 // The fills of the unload, slot layouts as the files hold them.
-void FillClassTable(const vb::DoubleSlots& slots, PlanningState& p);
+void FillClassTable(const vb::DoubleSlots& record, PlanningState& p);
 // The class bounds widened a little around the best classes: entries 5..8
 // up by 0.02 (0.004 for the length/width ratio), entries 0..4 down, the
 // falling table column the other way round.
 void WidenClassBounds(ClassBounds& t);
-void FillCriticalTable(const vb::DoubleSlots& slots, PlanningState& p);
-void FillMaxMinTable(const vb::DoubleSlots& slots, PlanningState& p);
-void FillStandardsTable(const vb::DoubleSlots& slots, PlanningState& p);
-void FillAutoPlanTable(const vb::DoubleSlots& slots, PlanningState& p);
+void FillCriticalTable(const vb::DoubleSlots& record, PlanningState& p);
+void FillMaxMinTable(const vb::DoubleSlots& record, PlanningState& p);
+void FillStandardsTable(const vb::DoubleSlots& record, PlanningState& p);
+void FillAutoPlanTable(const vb::DoubleSlots& record, PlanningState& p);
 
 // The derived columns of set0 and pet0, from a row's box values:
 // "T-Hgt" = 50 tan(Bot) + Crn-H + Girdle, "0.0"; " Tbl" = 100 - 2 Crn-H /

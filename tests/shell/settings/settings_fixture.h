@@ -55,10 +55,10 @@ inline void WriteBytes(const fs::path& p, const Bytes& b) {
   out.write(reinterpret_cast<const char*>(b.data()), static_cast<std::streamsize>(b.size()));
 }
 
-// 100 little-endian 16-bit slots, written byte by byte.
-inline Bytes Int16Record(const std::vector<std::pair<int, int>>& slots) {
+// 100 little-endian 16-bit fields, written byte by byte.
+inline Bytes Int16Record(const std::vector<std::pair<int, int>>& fields) {
   Bytes b(200, 0);
-  for (auto [slot, value] : slots) {
+  for (auto [slot, value] : fields) {
     auto u = static_cast<std::uint16_t>(static_cast<std::int16_t>(value));
     b[static_cast<std::size_t>(2 * slot)] = static_cast<std::uint8_t>(u & 0xFF);
     b[static_cast<std::size_t>(2 * slot + 1)] = static_cast<std::uint8_t>(u >> 8);
@@ -72,9 +72,9 @@ inline std::int16_t Int16At(const Bytes& b, int slot) {
 }
 
 // 100 little-endian IEEE doubles.
-inline Bytes DoubleRecord(const std::vector<std::pair<int, double>>& slots) {
+inline Bytes DoubleRecord(const std::vector<std::pair<int, double>>& fields) {
   Bytes b(800, 0);
-  for (auto [slot, value] : slots) {
+  for (auto [slot, value] : fields) {
     std::uint64_t u;
     std::memcpy(&u, &value, 8);
     for (int i = 0; i < 8; ++i) b[static_cast<std::size_t>(8 * slot + i)] = static_cast<std::uint8_t>(u >> (8 * i));
