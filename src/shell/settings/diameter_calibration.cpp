@@ -47,7 +47,7 @@ void DiameterCalibration::Unload() {
   if (!CloseRefusal()) {
     std::string entry = new_;
     const double typed = vb::Val(entry);
-    if (typed == 0 || typed >= 20) entry = "4";
+    if (typed == 0 || typed >= 20) entry.assign(1, '4');  // not = "4": a false GCC 12 -Wrestrict
     const double diameter = CurrentDiameter(s);
     Answer a = ctx_.op.Message({"Stop !!! Do you want to calibrate your new diameter as " + entry + " instead of " +
                                     vb::CStr(diameter / c.PixelsPerMm) + "???",

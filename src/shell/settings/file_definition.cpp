@@ -41,7 +41,7 @@ FileDefinitionEditor::DataFiles FileDefinitionEditor::OpenDataFiles() {
   std::error_code ec;
   std::optional<std::filesystem::path> folder = ctx_.paths.Find(vb::Trim(r.StoneDirectory));
   if (vb::Trim(r.StoneDirectory).empty() || !folder || !std::filesystem::is_directory(*folder, ec))
-    r.StoneDirectory = ".";
+    r.StoneDirectory.assign(1, '.');  // assign, not = "": GCC 12 warns falsely (-Wrestrict)
 
   const std::string prefix = vb::Trim(s.shell.settings.LanFolderPrefix);
   auto open = [&](const std::string& name, int length) -> int {

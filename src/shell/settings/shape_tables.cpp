@@ -58,8 +58,9 @@ std::string ShapeTableFileName(TableKind kind, int shape_type, std::string_view 
       break;
   }
   std::string suffix = ShapeFileSuffix(suffix_cut);
-  if (kind == TableKind::kMaxMin && suffix_cut == kBrilliant) suffix = "1";
-  if (kind == TableKind::kCritical && cut == kTriangle) suffix = "_T";
+  // assign, not = "...": GCC 12 warns falsely about short literals (-Wrestrict)
+  if (kind == TableKind::kMaxMin && suffix_cut == kBrilliant) suffix.assign(1, '1');
+  if (kind == TableKind::kCritical && cut == kTriangle) suffix.assign("_T", 2);
   return vb::Trim(std::string(prefix) + base + suffix);
 }
 
