@@ -34,16 +34,12 @@ void EndOfScan(MeasureRig& rig) {
   if (rig.s.acq.DrawScannedRowsRequest == 1 || rig.s.shell.settings.DrawScannedRows == 1) ShowScannedRows(rig);
 }
 
-// Threshold search of one row between two x, either way; the first point
-// below the threshold.
-bool FirstDark(const raster::Image& pic, int64_t y, double from, double to, double threshold, double& found) {
-  if (from <= to) {
-    for (double x = from; x <= to; x += 1)
-      if (PixelValue(pic, Px(x), y) < threshold) return found = x, true;
-  } else {
-    for (double x = from; x >= to; x -= 1)
-      if (PixelValue(pic, Px(x), y) < threshold) return found = x, true;
-  }
+// Threshold search of one row from one x to another in steps of +1 or -1;
+// the first point below the threshold. A window the wrong way round is empty.
+bool FirstDark(const raster::Image& pic, int64_t y, double from, double to, int step, double threshold,
+               double& found) {
+  for (double x = from; step > 0 ? x <= to : x >= to; x += step)
+    if (PixelValue(pic, Px(x), y) < threshold) return found = x, true;
   return false;
 }
 
@@ -93,15 +89,15 @@ void ScanSilhouetteThreshold(MeasureRig& rig) {
     const int64_t y = Px(r - c.CaptureOffsetY);
     const double index = r + c.GraphOffsetY;
     double xl = 0, xr = 0;
-    bool left = FirstDark(pic, y, a.LeftScanStart, a.LeftScanEnd, threshold, xl) ||
-                FirstDark(pic, y, c.CaptureOffsetX + 5, width - 5, threshold, xl);
+    bool left = FirstDark(pic, y, a.LeftScanStart, a.LeftScanEnd, 1, threshold, xl) ||
+                FirstDark(pic, y, c.CaptureOffsetX + 5, width - 5, 1, threshold, xl);
     if (left) {
       Store(a.LeftEdgeX, index, xl + toLeft);
       a.LeftScanStart = std::max(xl - window, 5.0);
       a.LeftScanEnd = std::min(xl + window, width - 10);
     }
-    bool right = FirstDark(pic, y, a.RightScanStart, a.RightScanEnd, threshold, xr) ||
-                 FirstDark(pic, y, width - 5, 5, threshold, xr);
+    bool right = FirstDark(pic, y, a.RightScanStart, a.RightScanEnd, -1, threshold, xr) ||
+                 FirstDark(pic, y, width - 5, 5, -1, threshold, xr);
     if (right) {
       Store(a.RightEdgeX, index, xr + toRight);
       a.RightScanStart = std::min(xr + window, width - 10);
