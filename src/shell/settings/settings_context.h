@@ -29,8 +29,6 @@ class SettingsServices {
   // main1.MSComm1 on that COM port at "9600,n,8,1", then Timer2 polls it.
   // A port already open or failing to open stays as it is, without a word.
   virtual void OpenAngleReader(int port) = 0;
-  // Menus and colours that follow the password state.
-  virtual void ApplyDisplayScheme() = 0;
   // main11 back to its normal state when rec2 writes the live values.
   virtual void RestoreParameterWindow() = 0;
   // main12.Text1(7): the Entry window's file-name field.
@@ -42,7 +40,6 @@ class NoSettingsServices : public SettingsServices {
  public:
   void ActivatePlanShape() override {}
   void OpenAngleReader(int) override {}
-  void ApplyDisplayScheme() override {}
   void RestoreParameterWindow() override {}
   void ShowEntryFileName(const std::string&) override {}
 };

@@ -33,11 +33,27 @@ void SettingsEditor::Load() {
   file_no_ = OpenFileWithPrompts(ctx_.op, ctx_.paths, ctx_.files, file_name_, 4, layout_.record_length, true);
   // Without a file the rest of the load is skipped and the boxes stay empty.
   if (file_no_ == 0) return;
+  if (Result<vb::RecordFile*> file = ctx_.files.Random(file_no_)) path_ = (*file)->path();
   CountStep();
 }
 
+int SettingsEditor::OwnFile() {
+  if (file_no_ == 0) return 0;
+  Result<vb::RecordFile*> file = ctx_.files.Random(file_no_);
+  if (file && (*file)->path() == path_) return file_no_;
+  Result<int> number = ctx_.files.FreeFile();
+  Status opened = number ? ctx_.files.Open(*number, path_, vb::OpenMode::Random, layout_.record_length)
+                         : Status(number.error());
+  if (!opened) {
+    ReportFailure(opened.error(), false);
+    return 0;
+  }
+  file_no_ = *number;
+  return file_no_;
+}
+
 void SettingsEditor::CountStep() {
-  Result<vb::Bytes> content = ReadSettingsFile(ctx_, file_no_);
+  Result<vb::Bytes> content = ReadSettingsFile(ctx_, OwnFile());
   if (!content) {
     ReportFailure(content.error(), false);
     return;
@@ -64,7 +80,7 @@ void SettingsEditor::CountStep() {
 }
 
 void SettingsEditor::Show() {
-  Result<vb::RecordRead> read = ReadSettingsRecord(ctx_, file_no_, current_);
+  Result<vb::RecordRead> read = ReadSettingsRecord(ctx_, OwnFile(), current_);
   if (!read) {
     ReportFailure(read.error(), false);
     return;
@@ -142,7 +158,9 @@ void SettingsEditor::BoxesIntoBuffer() {
 }
 
 Status SettingsEditor::SaveCurrentRecord() {
-  Status s = WriteSettingsRecord(ctx_, file_no_, current_, buffer_, save_options());
+  const int number = OwnFile();
+  if (number == 0) return Error{52, "Bad file name or number"};  // told when reopening failed
+  Status s = WriteSettingsRecord(ctx_, number, current_, buffer_, save_options());
   if (!s) ReportFailure(s.error(), true);
   return s;
 }
@@ -222,10 +240,8 @@ bool SettingsEditor::DeleteRecord() {
                                     " Choose OK to delete the file.",
                                 "About to delete file!", Buttons::OkCancel, Icon::None, 1});
     if (a != Answer::Ok) return false;
-    Result<vb::RecordFile*> file = ctx_.files.Random(file_no_);
-    if (!file) return false;
-    const std::filesystem::path path = (*file)->path();
-    (void)ctx_.files.Close(file_no_);
+    const std::filesystem::path path = path_;
+    if (ctx_.files.IsOpen(OwnFile())) (void)ctx_.files.Close(file_no_);
     file_no_ = 0;
     current_ = records_ = 0;
     // The file's content stays in "<name>.bak", as with every replaced file.
@@ -236,7 +252,7 @@ bool SettingsEditor::DeleteRecord() {
     if (ec) ReportFailure(Error{76, ec.message()}, true);
     return true;
   }
-  Result<vb::Bytes> content = ReadSettingsFile(ctx_, file_no_);
+  Result<vb::Bytes> content = ReadSettingsFile(ctx_, OwnFile());
   if (!content) {
     ReportFailure(content.error(), true);
     return false;
@@ -245,7 +261,7 @@ bool SettingsEditor::DeleteRecord() {
   if (start < content->size())
     content->erase(content->begin() + static_cast<std::ptrdiff_t>(start),
                    content->begin() + static_cast<std::ptrdiff_t>(std::min(content->size(), start + unit)));
-  Status s = ReplaceSettingsFile(ctx_, file_no_, *content, save_options());
+  Status s = ReplaceSettingsFile(ctx_, OwnFile(), *content, save_options());
   if (!s) {
     ReportFailure(s.error(), true);
     return false;
@@ -258,7 +274,7 @@ bool SettingsEditor::DeleteRecord() {
 
 void SettingsEditor::Compact() {
   if (file_no_ == 0) return;
-  Result<vb::Bytes> content = ReadSettingsFile(ctx_, file_no_);
+  Result<vb::Bytes> content = ReadSettingsFile(ctx_, OwnFile());
   if (!content) {
     ReportFailure(content.error(), true);
     return;
@@ -269,7 +285,7 @@ void SettingsEditor::Compact() {
   const std::size_t keep = std::min(whole, static_cast<std::size_t>(records_) * unit);
   vb::Bytes compacted(content->begin(), content->begin() + static_cast<std::ptrdiff_t>(keep));
   compacted.insert(compacted.end(), content->begin() + static_cast<std::ptrdiff_t>(whole), content->end());
-  if (Status s = ReplaceSettingsFile(ctx_, file_no_, compacted, save_options()); !s) ReportFailure(s.error(), true);
+  if (Status s = ReplaceSettingsFile(ctx_, OwnFile(), compacted, save_options()); !s) ReportFailure(s.error(), true);
 }
 
 std::string SettingsEditor::RecordCaption() const {

@@ -5,6 +5,7 @@
 // model: it runs headless ("load and unload CLRS" reads and applies the
 // file), and the Qt window only shows its boxes.
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -113,12 +114,17 @@ class SettingsEditor {
  private:
   void CountStep();
   vb::Bytes BlankBuffer() const;
+  // The window's file number, opened again when another window's close
+  // closed it (every close closes all files) or gave its number to
+  // another file: a save never lands in someone else's file.
+  int OwnFile();
 
   EditorLayout layout_;
   bool loaded_ = false;
   bool filling_ = false;
   int file_no_ = 0;
   std::string file_name_;
+  std::filesystem::path path_;  // the host file behind file_no_
   std::int64_t records_ = 0;
   std::int64_t current_ = 0;
   std::vector<std::string> boxes_;

@@ -33,7 +33,6 @@ struct RecordingServices : SettingsServices {
   std::vector<std::string> entry_names;
   void ActivatePlanShape() override { ++activations; }
   void OpenAngleReader(int port) override { ports.push_back(port); }
-  void ApplyDisplayScheme() override {}
   void RestoreParameterWindow() override { ++restores; }
   void ShowEntryFileName(const std::string& name) override { entry_names.push_back(name); }
 };

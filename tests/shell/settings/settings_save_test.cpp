@@ -130,6 +130,31 @@ TEST_F(SettingsSave, ClassSaveHoldsTheFolderLockThroughWriteAndRename) {
   ::close(other);
 }
 
+TEST_F(SettingsSave, WindowsOpenTogetherSaveIntoTheirOwnFiles) {
+  // Closing form1 closes every file, CLRS's too; clas then gets the
+  // number CLRS had. CLRS must still save into "CLRS".
+  state_.shell.settings.AllowTableSave = 1;
+  WriteBytes(At("CLRS"), Int16Record({{0, 1}}));
+  WriteBytes(At("PLN"), Int16Record({}));
+  const Bytes clas_before = DoubleRecord({{0, 9}});
+  WriteBytes(At("clas"), clas_before);
+  MainSettingsEditor clrs(ctx());
+  clrs.Load();
+  std::unique_ptr<SettingsEditor> form1 = MakeSettingsEditor(SettingsWindow::form1, ctx());
+  form1->Load();
+  form1->Unload();
+  ClassTableEditor clas(ctx());
+  clas.Load();
+  EXPECT_EQ(clas.file_no(), 1);
+  clrs.SetBox(0, "6");
+  clrs.Unload();
+  EXPECT_EQ(Int16At(ReadBytes(At("CLRS")), 0), 6);
+  EXPECT_EQ(ReadBytes(At("CLRS")).size(), 200u);
+  clas.Unload();
+  EXPECT_EQ(ReadBytes(At("clas")), clas_before);
+  EXPECT_TRUE(op_.shown().empty());
+}
+
 TEST_F(SettingsSave, RecordOperationsOfTheFamily) {
   WriteBytes(At("PLN2"), Int16Record({{0, 1}}));
   std::unique_ptr<SettingsEditor> rec2 = MakeSettingsEditor(SettingsWindow::rec2, ctx());
