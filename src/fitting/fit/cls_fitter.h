@@ -100,6 +100,8 @@ class clsFitter {
   bool Busy() const { return busy_; }
   bool CancelRequested() const { return cancelRequested_; }
   int32_t ProgressCount() const { return progressCount_; }
+  // Angle trials of the last initial-position grid (one per tried angle).
+  int32_t AngleTrials() const { return angleTrials_; }
 
   // A rough that can hold a fit: planes, a plane height of at least 1 and a
   // plane of three points or more.
@@ -155,6 +157,7 @@ class clsFitter {
   bool sequenceCancel_ = false;
   int32_t progressCount_ = 0;
   int32_t progressMax_ = 0;
+  int32_t angleTrials_ = 0;
   bool busy_ = false;
 };
 

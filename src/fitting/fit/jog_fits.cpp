@@ -343,7 +343,9 @@ bool clsFitter::RunSetInitialPosition() {
   int bestDx = 0, bestDz = 0;
   int16_t bestAngle = 0;
   int dx = 0, dz = 0;
+  angleTrials_ = 0;
   auto angleTrial = [&](int angle) {
+    ++angleTrials_;
     place.SetRotationY(Clamp16(angle));
     float scale = place.Scaling();
     if (outlineInside()) {
