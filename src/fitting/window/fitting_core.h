@@ -168,6 +168,8 @@ class FittingCore : public FittingServices {
   bool SuppressShapeChange = false;
   std::array<int16_t, 3> StoredShift{};
   bool PresetInProgress = false;
+  // How "1.3dd" is written (tests hand in a failing write).
+  AtomicWriteOptions RoughSaveOptions;
   // The stone's yield of the last ShowYield.
   float LastYield = 0;
 

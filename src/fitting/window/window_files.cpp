@@ -74,7 +74,7 @@ void FittingCore::mnuSaveAs_Click() {
   const std::optional<fs::path> existing = CurrentFolderFile("1.3dd");
   fs::path target = existing ? *existing : paths_.current_folder() / "1.3dd";
   // The old file is kept as "1.3dd.bak"; a failed save leaves it as it was.
-  const Status s = rough_->SaveToFile(target);
+  const Status s = rough_->SaveToFile(target, RoughSaveOptions);
   if (!s) {
     op_.Tell("The rough could not be saved as " + target.string() + ":\n" + s.error().message, Caption,
              Icon::Exclamation);
