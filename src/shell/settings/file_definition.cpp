@@ -36,7 +36,7 @@ FileDefinitionEditor::DataFiles FileDefinitionEditor::OpenDataFiles() {
   SharedState& s = ctx_.state;
   RecordsState& r = s.records;
   DataFiles out;
-  if (Status closed = ctx_.files.CloseAll(); !closed) ReportFileError(ctx_.op, closed.error(), "of an open file", true);
+  if (Status closed = ctx_.files.CloseAll(); !closed) ReportFileError(ctx_.op, closed.error(), "", true);
 
   std::error_code ec;
   std::optional<std::filesystem::path> folder = ctx_.paths.Find(vb::Trim(r.StoneDirectory));

@@ -64,7 +64,12 @@ std::int16_t ShowFileError(Operator& op, int error) {
 std::int16_t ReportFileError(Operator& op, const Error& error, std::string_view file_name, bool writing) {
   std::string text = FileErrorText(error.code);
   if (text.empty()) {
-    text = std::string(writing ? "Can not write the file " : "Can not open the file ") + std::string(file_name);
+    if (file_name.empty()) {
+      text = writing ? "Can not save an open file" : "Can not open a file";
+    } else {
+      text = writing ? "Can not write the file " : "Can not open the file ";
+      text += file_name;
+    }
     if (!error.message.empty()) text += ": " + error.message;
     text += ".";
   }

@@ -31,7 +31,8 @@ std::int16_t ShowFileError(Operator& op, int error);
 
 // The same for a failure met on file_name, where an unknown error is not
 // left silent: it is told naming the file ("Can not open the file ...",
-// or "Can not write the file ..." when writing).
+// or "Can not write the file ..." when writing; a failure of some other
+// open file, without a name: "Can not save an open file").
 std::int16_t ReportFileError(Operator& op, const Error& error, std::string_view file_name, bool writing);
 
 // The characters no file name may hold: ; < = > ? [ * ] and the blank.

@@ -170,7 +170,7 @@ void SettingsEditor::ReportFailure(const Error& e, bool writing) { ReportFileErr
 void SettingsEditor::Unload() {
   if (!loaded_) return;
   if (has_record()) ApplyOnUnload();
-  if (Status s = ctx_.files.CloseAll(); !s) ReportFileError(ctx_.op, s.error(), "of an open file", true);
+  if (Status s = ctx_.files.CloseAll(); !s) ReportFileError(ctx_.op, s.error(), "", true);
   loaded_ = false;
   file_no_ = 0;
   AfterClose();
