@@ -34,6 +34,8 @@ class MachineServices {
   // One tick of the main window's one-second timer while the bruting
   // machine is selected.
   virtual void BruterCycle() = 0;
+  // An item 1..7 of the "&Operations" menu.
+  virtual void SelectBruterOperation(int item) = 0;
 
   // Seconds since midnight.
   virtual double SecondsOfDay() = 0;

@@ -153,6 +153,11 @@ void MarkingMachine::PauseBruter(int16_t) {
   ClearRunOver();
 }
 
+void MarkingMachine::SelectBruterOperation(int item) {
+  Note("SelectBruterOperation " + std::to_string(item));
+  if ((item >= 1 && item <= 5) || item == 7) s_.machine.BruterOperation = static_cast<int16_t>(item);
+}
+
 void MarkingMachine::StopBruter(int16_t) {
   Note("StopBruter");
   s_.machine.BruterRunning = 0;

@@ -43,6 +43,8 @@ class MarkingMachine : public MachineServices {
   void StartNoFeedRun(int16_t) override { Note("StartNoFeedRun"); }
   void StopBruter(int16_t flag) override;
   void BruterCycle() override { Note("BruterCycle"); }
+  // Items 1..5 and 7 choose the operation of that number; 6 (pause) keeps it.
+  void SelectBruterOperation(int item) override;
   double SecondsOfDay() override { return host_.SecondsOfDay(); }
 
   // "para.txt" into the parameters without touching the windows; a bad
