@@ -30,6 +30,12 @@ void OverlayCanvas::Line(double x1, double y1, double x2, double y2, int palette
 
 void OverlayCanvas::LineTo(double x, double y) { Line(pen_x_, pen_y_, x, y); }
 
+void OverlayCanvas::MoveTo(double x, double y) {
+  if (!Finite(x, y)) return;
+  pen_x_ = x;
+  pen_y_ = y;
+}
+
 void OverlayCanvas::Point(double x, double y) { Point(x, y, colour_); }
 
 void OverlayCanvas::Point(double x, double y, int palette_index) {

@@ -29,6 +29,8 @@ class OverlayCanvas {
   void Line(double x1, double y1, double x2, double y2, int palette_index);
   // From the pen position.
   void LineTo(double x, double y);
+  // The pen to (x, y) without drawing (CurrentX, CurrentY).
+  void MoveTo(double x, double y);
   // A single point (PSet) in the drawing colour or the one given.
   void Point(double x, double y);
   void Point(double x, double y, int palette_index);

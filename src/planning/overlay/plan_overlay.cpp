@@ -98,16 +98,28 @@ void ScannedOutline(SharedState& s, OverlayCanvas& c) {
   const double o = s.shell.ImageScale * cal.TableOffsetRows;
   const double start = vb::RoundHalfEven(s.plan.BaseRow[s.CurrentPlan] - o);
   const double top = s.acq.ProfileLandmarks[49];
+  // A run of rows outside the tables breaks the outline: it goes on from
+  // the next row inside, not from wherever the pen was.
+  bool joined = false;
   auto lineTo = [&](double x, double row) {
-    if (RowInside(row)) c.Line(c.PenX(), c.PenY(), x, row, colour);
+    if (!RowInside(row)) {
+      joined = false;
+    } else if (joined) {
+      c.Line(c.PenX(), c.PenY(), x, row, colour);
+    } else {
+      c.MoveTo(x, row);
+      joined = true;
+    }
   };
   auto across = [&](double row, double y) {
     if (RowInside(row)) c.Line(RightEdgeAt(s, row), y, LeftEdgeAt(s, row), y, colour);
   };
   across(start, start + o);
+  joined = RowInside(start);
   for (double r = start; r >= top; r -= 1) lineTo(LeftEdgeAt(s, r), r);
   if (RowInside(top)) c.Line(LeftEdgeAt(s, top), top, RightEdgeAt(s, top), top, colour);
   if (RowInside(top + 1)) c.Line(LeftEdgeAt(s, top + 1), top + 1, RightEdgeAt(s, top + 1), top + 1, colour);
+  joined = RowInside(top + 1);
   for (double r = top; r <= start; r += 1) lineTo(RightEdgeAt(s, r), r);
   if (RowInside(start)) c.Line(RightEdgeAt(s, start), start, RightEdgeAt(s, start), start + o, colour);
 
@@ -120,8 +132,18 @@ void ScannedOutline(SharedState& s, OverlayCanvas& c) {
     const int reduced = colour - 4 >= 0 && colour - 4 <= 15 ? colour - 4 : colour;
     const double ax = cal.SideAxisX;
     if (RowInside(top)) c.Point(ax - (ax - LeftEdgeAt(s, top)) * f, top, reduced);
-    for (double r = top + 1; r <= start; r += 1)
-      if (RowInside(r)) c.Line(c.PenX(), c.PenY(), ax - (ax - LeftEdgeAt(s, r)) * f, r, reduced);
+    bool on = RowInside(top);
+    for (double r = top + 1; r <= start; r += 1) {
+      const double x = ax - (ax - LeftEdgeAt(s, r)) * f;
+      if (!RowInside(r)) {
+        on = false;
+      } else if (on) {
+        c.Line(c.PenX(), c.PenY(), x, r, reduced);
+      } else {
+        c.MoveTo(x, r);
+        on = true;
+      }
+    }
   }
   c.SetColour(set.OutlineColour);
 }
