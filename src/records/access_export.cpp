@@ -10,6 +10,7 @@
 
 #include "platform/runtime/vb_text.h"
 #include "platform/runtime/legacy_error.h"
+#include "records/stone_file.h"
 #include "records/stone_paths.h"
 
 namespace dorva::records {
@@ -197,7 +198,7 @@ Status Tell(Operator& op, const fs::path& file, const Error& e) {
 }  // namespace
 
 Status CreateExportDatabase(const fs::path& file, bool with_row) {
-  fs::path temp = file.parent_path() / ("." + file.filename().string() + ".~" + std::to_string(::getpid()));
+  const fs::path temp = TempNameBeside(file, "db");
   std::error_code ec;
   fs::remove(temp, ec);
   Status made = [&]() -> Status {
@@ -259,7 +260,7 @@ void EnsureStoneDatabase(const fs::path& stone_mdb, const fs::path& template_mdb
   if (fs::exists(stone_mdb, ec)) return;
   if (!fs::exists(template_mdb, ec)) CreateExportDatabase(template_mdb, false);
   if (fs::is_regular_file(template_mdb, ec)) {
-    const fs::path temp = stone_mdb.parent_path() / ("." + stone_mdb.filename().string() + ".~copy");
+    const fs::path temp = TempNameBeside(stone_mdb, "copy");
     fs::copy_file(template_mdb, temp, fs::copy_options::overwrite_existing, ec);
     if (!ec) fs::rename(temp, stone_mdb, ec);
     if (ec) fs::remove(temp, ec);

@@ -70,8 +70,7 @@ class TempBeside {
   Status Open() {
     static unsigned counter = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
-      fs::path candidate = target_.parent_path() / ("." + target_.filename().string() + ".~" +
-                                                    std::to_string(::getpid()) + "-" + std::to_string(++counter));
+      const fs::path candidate = TempNameBeside(target_, std::to_string(++counter));
       const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
       if (fd >= 0) {
         fd_ = fd;
@@ -130,6 +129,16 @@ Status CopyRange(int src, std::uint64_t from, std::uint64_t size, int dst, const
 }
 
 }  // namespace
+
+fs::path TempNameBeside(const fs::path& target, std::string_view tag) {
+  std::string name = ".";
+  name += target.filename().string();
+  name += ".~";
+  name += std::to_string(::getpid());
+  name += '-';
+  name += tag;
+  return target.parent_path() / name;
+}
 
 StoneFileInfo StatStoneFile(const fs::path& file) {
   StoneFileInfo info;

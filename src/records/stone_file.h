@@ -48,6 +48,10 @@ Status WriteStoneRecord(const std::filesystem::path& file, std::int64_t count, s
 Status RefreshBackup(const std::filesystem::path& source, const std::filesystem::path& backup,
                      const FileHooks& hooks);
 
+// A hidden name beside target for a file that is renamed over it when done:
+// ".<name>.~<pid>-<tag>".
+std::filesystem::path TempNameBeside(const std::filesystem::path& target, std::string_view tag);
+
 // Writes bytes as the whole new content of file (temp + flush + rename).
 Status ReplaceFile(const std::filesystem::path& file, std::string_view bytes, const FileHooks& hooks);
 

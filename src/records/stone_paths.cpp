@@ -11,7 +11,11 @@ constexpr int kBadFileName = 52;
 }
 
 std::optional<std::string> BareNameProblem(std::string_view name) {
-  if (name == "." || name == "..") return "\"" + std::string(name) + "\" names a folder, not a file";
+  if (name == "." || name == "..") {
+    std::string why(name);
+    why += " names a folder, not a file";
+    return why;
+  }
   for (char c : name) {
     const auto u = static_cast<unsigned char>(c);
     if (c == '/' || c == '\\') return "a file name may not hold \"/\" or \"\\\"";
