@@ -210,6 +210,24 @@ TEST(Save_records, FailedWritesLeaveTheStoneFileAlone) {
   }
 }
 
+TEST(Save_records, FailedBackupStopsTheWrite) {
+  Station st("nobackup");
+  const std::string before = FileOf({"1"});
+  WriteAll(st.Dpf(), before);
+  WriteAll(st.root / "fox", "a file where the backup folder should be");
+  st.s.records.Serial = 2;
+  SaveStone(st.ctx);
+  EXPECT_EQ(ReadAll(st.Dpf()), before);
+  ASSERT_EQ(st.op.shown().size(), 1u);
+  EXPECT_NE(st.op.shown()[0].text.find("backup"), std::string::npos);
+  EXPECT_EQ(st.s.records.SaveConfirmed, 0);
+  EXPECT_EQ(testing::CountRows(st.root / "stones.mdb"), 0);
+  // Reading goes on without the backup, without a word.
+  LoadNextRecord(st.ctx);
+  EXPECT_EQ(st.op.shown().size(), 1u);
+  EXPECT_EQ(st.s.records.CurrentRecord, 1);
+}
+
 TEST(Save_records, TornTailStaysInTheBackupAndIsToldOnce) {
   Station st("torn");
   const std::string before = FileOf({"1", "2"}) + std::string(100, 'x');
