@@ -1,0 +1,238 @@
+// Fits checked against the tests' own geometry: a rough sliced from the
+// round's own convex hull, a cube and an octahedron, and an independent
+// inside check of every fitted cut.
+#include <gtest/gtest.h>
+
+#include "fit_test_support.h"
+#include "fitting/cuts/cut_test_support.h"
+
+namespace dorva::fitting {
+namespace {
+
+using namespace fittest;
+
+// How far a point lies outside the solid (0 or less inside).
+using SolidDistance = std::function<double(const P3&)>;
+
+// Every placed corner inside the solid and every facet edge, where it
+// crosses a plane's height, inside that plane's outline, within 2 units.
+void ExpectInside(const clsPreDefObject& shape, const clsObject& rough, const SolidDistance& outside) {
+  const auto facets = PlacedFacets(shape);
+  double worstCorner = 0, worstCrossing = 0;
+  for (const auto& face : facets) {
+    for (size_t i = 0; i < face.size(); ++i) {
+      const P3 a = face[i], b = face[(i + 1) % face.size()];
+      worstCorner = std::max(worstCorner, outside(a));
+      for (const PlaneRef& plane : rough.Planes()) {
+        const double y = plane->Y();
+        if ((a.y - y) * (b.y - y) > 0 || a.y == b.y) continue;
+        const double t = (y - a.y) / (b.y - a.y);
+        const double d = OutsidePolygon(OutlineOf(*plane), a.x + t * (b.x - a.x), a.z + t * (b.z - a.z));
+        worstCrossing = std::max(worstCrossing, d);
+      }
+    }
+  }
+  EXPECT_LE(worstCorner, 2.0) << "a corner sticks out of the solid";
+  EXPECT_LE(worstCrossing, 2.0) << "an edge sticks out of a plane's outline";
+}
+
+std::vector<P3> PlacedVertices(const clsPreDefObject& shape) {
+  std::vector<P3> out;
+  for (const PointRef& p : shape.SkeletonPoints()) {
+    const clsPoint q = shape.TransformPoint(*p, false);
+    out.push_back({q.X, q.Y, q.z});
+  }
+  return out;
+}
+
+// The rough of the shape's own hull: sections every ph from the lowest
+// corner's height up, outlines rounded to whole units.
+RoughRef HullRough(const std::vector<P3>& pts, int16_t ph) {
+  double lo = 1e300, hi = -1e300;
+  for (const P3& p : pts) {
+    lo = std::min(lo, p.y);
+    hi = std::max(hi, p.y);
+  }
+  std::vector<int32_t> heights;
+  for (auto y = static_cast<int32_t>(std::ceil(lo)); y <= hi; y += ph) heights.push_back(y);
+  auto r = std::make_shared<clsObject>();
+  r->PlaneHeight = ph;
+  for (auto it = heights.rbegin(); it != heights.rend(); ++it) r->Planes().push_back(PlaneOf(*it, HullSection(pts, *it)));
+  return r;
+}
+
+TEST(FitterGroundTruthSelfRough, TheSizeOfTheRoughsOwnCutIsFoundAndNeverExceeded) {
+  struct Case {
+    int16_t ph;
+    int16_t rotationY, shiftX, shiftZ;
+  };
+  const Case cases[] = {{1, 0, 0, 0}, {5, 0, 0, 0}, {1, 10, 7, -4}, {5, 33, -12, 9}};
+  const float E0 = 2.0f;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "plane height " << c.ph << " turned " << c.rotationY);
+    SharedState s = StartedState();
+    RecordingHost host(s);
+    host.ShapeRef();
+    clsPreDefObject& m = *host.shape;
+    m.SetRotationY(c.rotationY);
+    m.SetShiftX(c.shiftX);
+    m.SetShiftY(0);
+    m.SetShiftZ(c.shiftZ);
+    m.SetEnlargement(E0);
+    const std::vector<P3> hull = PlacedVertices(m);
+    RoughRef rough = HullRough(hull, c.ph);
+
+    // What plane height and rounding may cost: the culet must come down to
+    // the top plane (up to ph + 1 over its height above the girdle), and a
+    // girdle corner between two planes into the narrower one (ph times the
+    // steeper facet's run, plus a unit of rounding, over its radius).
+    const double culetHeight = E0 * (m.Height() - 0.02 * 15 * 50);
+    const double radius = 50 * E0;
+    const double run = 1 / std::tan(34.5 * M_PI / 180);
+    const double allowance = E0 * std::max((c.ph + 1.0) / culetHeight, (c.ph * run + 1.0) / radius);
+
+    clsFitter f(s, host);
+    f.SetRough(rough);
+    f.SetShape(host.shape);
+    m.SetEnlargement(E0 - 0.3f);
+    f.ResetBestSize();
+    const float found = f.FindBestSize();
+    EXPECT_LE(found, E0 + 0.02f);
+    EXPECT_GE(found, E0 - allowance - 0.01);
+    m.SetEnlargement(found);
+    ASSERT_TRUE(f.TestFit());
+    const SolidDistance outsideHull = [&](const P3& p) {
+      double lo = 1e300, hi = -1e300;
+      for (const P3& q : hull) {
+        lo = std::min(lo, q.y);
+        hi = std::max(hi, q.y);
+      }
+      if (p.y < lo || p.y > hi) return std::max(lo - p.y, p.y - hi);
+      return OutsideConvex(HullSection(hull, p.y), p.x, p.z);
+    };
+    ExpectInside(m, *rough, outsideHull);
+
+    // The quick jog fit from the same start may move the cut, never grow it
+    // beyond the rough's own size.
+    PlacePlan(s, E0 - 0.3f, c.shiftX, 0, c.shiftZ);
+    s.plan.RotationY[0] = c.rotationY;
+    host.ShapeRef();
+    s.shell.QuickFitMode = true;
+    f.JogToFitLayer();
+    EXPECT_LE(m.Enlargement(), E0 + 0.02f);
+    EXPECT_GE(m.Enlargement(), found - 0.011f);
+    ExpectInside(m, *rough, outsideHull);
+  }
+}
+
+TEST(FitterGroundTruthCube, AStraightFitFillsTheCubesWidth) {
+  const double s0 = 200;  // edge
+  SharedState s = StartedState();
+  s.shell.settings.StraightFit = 1;
+  RecordingHost host(s);
+  clsFitter f(s, host);
+  RoughRef cube = SquareStack(100, -100, 5, s0 / 2);
+  f.SetRough(cube);
+  f.SetShape(host.shape);
+  PlacePlan(s, 1.0f, 0, 0, 0);
+  host.ShapeRef();
+  f.jogg3();
+  const float e = host.shape->Enlargement();
+  EXPECT_GE(100 * e, 0.95 * s0);
+  EXPECT_LE(100 * e, s0 + 1);
+  // The plan holds the fit.
+  EXPECT_NEAR(s.plan.Diameter[0], 100 * e + 3, 1e-3);
+  ExpectInside(*host.shape, *cube, [&](const P3& p) {
+    return std::max({std::abs(p.x), std::abs(p.y), std::abs(p.z)}) - s0 / 2;
+  });
+}
+
+TEST(FitterGroundTruthOctahedron, ACentredRoundYieldsAboutTwoFifths) {
+  const double a = 150;  // centre to corner
+  SharedState s = StartedState();
+  RecordingHost host(s);
+  clsFitter f(s, host);
+  RoughRef octahedron = StackOf(145, -145, 5, [&](int32_t y) {
+    const double r = a - std::abs(y);
+    return std::vector<P2>{{r, 0}, {0, r}, {-r, 0}, {0, -r}};
+  });
+  f.SetRough(octahedron);
+  f.SetShape(host.shape);
+  PlacePlan(s, 1.0f, 0, 0, 0);
+  host.ShapeRef();
+  f.ResetBestSize();
+  const float e = f.FindBestSize();
+  host.shape->SetEnlargement(e);
+
+  // The cut's volume from its own closed mesh, the solid's from its formula.
+  auto faces = testing::FacesOf(host.shape->Polygons());
+  const auto lids = testing::CloseTriangularHoles(faces);
+  faces.insert(faces.end(), lids.begin(), lids.end());
+  const double cut = std::abs(testing::SignedVolume(faces)) * e * e * e;
+  const double solid = 4.0 / 3.0 * a * a * a;
+  EXPECT_GE(cut / solid, 0.35);
+  EXPECT_LE(cut / solid, 0.46);
+  ExpectInside(*host.shape, *octahedron, [&](const P3& p) {
+    return std::max((std::abs(p.x) + std::abs(p.y) + std::abs(p.z) - a) / std::sqrt(3.0), std::abs(p.y) - 145);
+  });
+}
+
+TEST(FitterGroundTruthInside, ACutInARoughNarrowingUpwardStaysInside) {
+  // A square pyramid, half-width 150 - y: every plane is narrower than the
+  // one below it, so a corner between two planes must meet the upper one.
+  // The girdle band (3 to 3 + 2 x size) lies between two planes.
+  const SolidDistance outside = [](const P3& p) {
+    return std::max({(std::max(std::abs(p.x), std::abs(p.z)) - (150 - p.y)) / std::sqrt(2.0), p.y - 140, -100 - p.y});
+  };
+  for (const int16_t ph : {5, 10}) {
+    SCOPED_TRACE(ph);
+    auto pyramid = StackOf(140, -100, ph, [](int32_t y) {
+      const double w = 150 - y;
+      return std::vector<P2>{{w, w}, {-w, w}, {-w, -w}, {w, -w}};
+    });
+    SharedState s = StartedState();
+    RecordingHost host(s);
+    clsFitter f(s, host);
+    f.SetRough(pyramid);
+    f.SetShape(host.shape);
+    PlacePlan(s, 1.0f, 0, 3, 0);
+    host.ShapeRef();
+    host.shape->SetEnlargement(f.FindBestSize());
+    EXPECT_GT(host.shape->Enlargement(), 2.5f);
+    ExpectInside(*host.shape, *pyramid, outside);
+  }
+}
+
+TEST(FitterGroundTruthInside, ModelsWithoutSkeletonPointsEndTheirFits) {
+  struct Case {
+    int16_t code;
+    bool fits;
+  };
+  // Code 0 (a fresh station's cut) and 20 build the simple model; 21 builds nothing.
+  const Case cases[] = {{0, true}, {20, true}, {21, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    SharedState s = StartedState();
+    s.shell.settings.StraightFit = 1;
+    s.plan.ShapeType[0] = c.code;
+    RecordingHost host(s);
+    clsFitter f(s, host);
+    RoughRef cube = SquareStack(100, -100, 5, 100);
+    f.SetRough(cube);
+    f.SetShape(host.shape);
+    PlacePlan(s, 0.5f, 0, 0, 0);
+    host.ShapeRef();
+    f.jogg3();
+    EXPECT_EQ(host.noFits, c.fits ? 0 : 1);
+    EXPECT_EQ(host.Count("Finished"), c.fits ? 2 : 0);
+    EXPECT_LE(host.shape->Enlargement(), clsFitter::kLargestSize);
+    if (c.fits) {
+      EXPECT_GT(host.shape->Enlargement(), 1.5f);
+      ExpectInside(*host.shape, *cube,
+                   [](const P3& p) { return std::max({std::abs(p.x), std::abs(p.y), std::abs(p.z)}) - 100; });
+    }
+  }
+}
+
+}  // namespace
+}  // namespace dorva::fitting
