@@ -56,7 +56,9 @@ bool StartRowInside(MeasureRig& rig, double& start) {
   lm[15] = start;
   lm[14] = EdgeAt(s.acq.RightEdgeX, start);
   const double W = rig.services.MainScaleWidth();
-  return lm[14] >= 10 && lm[14] <= W - 10;
+  // A scan whose top is not above the start row found no stone; the rows
+  // it left are an older frame's.
+  return lm[14] >= 10 && lm[14] <= W - 10 && start >= lm[28];
 }
 
 }  // namespace

@@ -53,7 +53,8 @@ bool StartEdges(MeasureRig& rig) {
   if (lm[14] < 10 || lm[14] > W - 10) return false;
   lm[1] = start;
   lm[0] = EdgeAt(a.LeftEdgeX, lm[1]);
-  return !(lm[0] < 10 || lm[0] > W - 10 || lm[14] - lm[0] <= 5);
+  // A scan whose top is not above the start row found no stone.
+  return !(lm[0] < 10 || lm[0] > W - 10 || lm[14] - lm[0] <= 5) && start > lm[28];
 }
 
 // The straight girdle band around the widest rows, within a tolerance.
