@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "platform/runtime/station.h"
 #include "shell/ui/workstation.h"
@@ -43,6 +44,7 @@ std::filesystem::path ExecutablePath(const char* argv0) {
 
 int main(int argc, char** argv) {
   std::optional<std::filesystem::path> station;
+  std::vector<std::string> arguments;
   for (int i = 1; i < argc; ++i) {
     if (!std::strcmp(argv[i], "--help") || !std::strcmp(argv[i], "-h")) {
       std::fputs(kUsage, stdout);
@@ -54,7 +56,9 @@ int main(int argc, char** argv) {
         return 2;
       }
       station = argv[++i];
+      continue;
     }
+    arguments.emplace_back(argv[i]);  // a mesh file to show (".dex", ".3ds")
   }
 
   if (!station) {
@@ -83,5 +87,8 @@ int main(int argc, char** argv) {
 
   dorva::shell::LaunchOptions options;
   options.station = setup->folder;
+  // The program's own files (the bench's stones) lie beside the template.
+  options.shipped = station_template ? station_template->parent_path() : std::filesystem::path(DORVA_SOURCE_DIR);
+  options.arguments = arguments;
   return dorva::shell::RunWorkstation(argc, argv, options);
 }

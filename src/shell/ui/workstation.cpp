@@ -1,26 +1,285 @@
 #include "shell/ui/workstation.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QProcess>
+#include <QUrl>
+#include <optional>
 
-#include "common/shared_state.h"
-#include "platform/runtime/path_layer.h"
+#include "acquisition/ui/video_window.h"
+#include "machine/marking_machine.h"
+#include "planning/services.h"
+#include "planning/ui/main11.h"
+#include "platform/operator/ui/qt_operator.h"
+#include "platform/runtime/clock.h"
+#include "platform/runtime/file_table.h"
+#include "shell/settings/ui/qt_password_digest.h"
+#include "shell/startup/settings_loader.h"
+#include "shell/startup/shell_core.h"
+#include "shell/startup/startup.h"
+#include "shell/startup/station_devices.h"
+#include "shell/ui/main1.h"
+#include "shell/ui/main14.h"
+#include "shell/ui/main15.h"
+#include "shell/ui/qt_shell_windows.h"
+#include "shell/ui/tool_windows.h"
 
 namespace dorva::shell {
 
-int RunWorkstation(int argc, char** argv, const LaunchOptions& options) {
+namespace {
+
+class QtDesktop : public DesktopHost {
+ public:
+  QtDesktop(ui::Forms& forms, std::function<void(int)> on_end) : forms_(forms), on_end_(std::move(on_end)) {}
+  void PumpEvents() override { forms_.PumpEvents(); }
+  bool OpenWithShell(const std::string& path_or_url) override {
+    return QDesktopServices::openUrl(QUrl::fromUserInput(QString::fromStdString(path_or_url)));
+  }
+  bool StartProgram(const std::string& program, const std::vector<std::string>& arguments) override {
+    QStringList args;
+    for (const std::string& a : arguments) args << QString::fromStdString(a);
+    return QProcess::startDetached(QString::fromStdString(program), args);
+  }
+  void EndProgram(int code) override {
+    ended = true;
+    exit_code = code;
+    if (on_end_) {
+      on_end_(code);
+    } else {
+      QCoreApplication::exit(code);
+    }
+  }
+  bool ended = false;
+  int exit_code = 0;
+
+ private:
+  ui::Forms& forms_;
+  std::function<void(int)> on_end_;
+};
+
+// The main window's picture, progress bar and pending events for the capture runs.
+class QtCaptureHost : public acquisition::CaptureHost {
+ public:
+  QtCaptureHost(ui::Forms& forms, QtShellWindows& windows) : forms_(forms), windows_(windows) {}
+  void ShowOnMainPicture(const raster::Image& picture) override {
+    if (Main1* m = windows_.main1()) {
+      m->picture().SetPicture(picture);
+      m->Piicture1->update();
+    }
+  }
+  void ClearMainPicture() override { windows_.ClearMainPicture(); }
+  void Repaint() override { windows_.RepaintMain(); }
+  void ShowProgressWindow() override { forms_.Show("mains1"); }
+  void UnloadProgressWindow() override { forms_.Unload("mains1"); }
+  void SetProgressWindowPicture(const raster::Image& picture) override {
+    if (auto* w = dynamic_cast<ProgressWindow*>(forms_.Find("mains1"))) {
+      w->picture.SetPicture(picture);
+      w->Picture1->update();
+    }
+  }
+  void SetProgressWindowRange(int maximum, int value) override {
+    if (auto* w = dynamic_cast<ProgressWindow*>(forms_.Find("mains1"))) {
+      w->ProgressBar1->setRange(0, maximum);
+      w->ProgressBar1->setValue(value);
+    }
+  }
+  void SetProgressWindowValue(int value) override {
+    if (auto* w = dynamic_cast<ProgressWindow*>(forms_.Find("mains1"))) w->ProgressBar1->setValue(value);
+  }
+  void ShowProgressBar(int maximum, int value) override {
+    if (Main1* m = windows_.main1()) {
+      m->ProgressBar1->setRange(0, maximum);
+      m->ProgressBar1->setValue(value);
+      m->ProgressBar1->setVisible(true);
+    }
+  }
+  void SetProgressBarValue(int value) override {
+    if (Main1* m = windows_.main1()) m->ProgressBar1->setValue(value);
+  }
+  void HideProgressBar() override {
+    if (Main1* m = windows_.main1()) m->ProgressBar1->setVisible(false);
+  }
+  void PumpEvents() override { forms_.PumpEvents(); }
+
+ private:
+  ui::Forms& forms_;
+  QtShellWindows& windows_;
+};
+
+// "DORVA VIDEO WINDOW", made when the capture window opens.
+class LazyVideoWindow : public acquisition::CaptureWindowView {
+ public:
+  std::function<port::CaptureDriver&()> driver;
+  int32_t Create(const std::string& title, int32_t x, int32_t y, int32_t width, int32_t height) override {
+    window_ = std::make_unique<acquisition::ui::VideoWindow>(driver());
+    return window_->Create(title, x, y, width, height);
+  }
+  void Destroy() override {
+    if (window_) window_->Destroy();
+    window_.reset();
+  }
+  acquisition::ui::VideoWindow* window() const { return window_.get(); }
+
+ private:
+  std::unique_ptr<acquisition::ui::VideoWindow> window_;
+};
+
+// The settings loader the context holds; it forwards to the one in use
+// (the records' loader, or a tap around it).
+class ForwardSettings : public SettingsLoader {
+ public:
+  SettingsLoader* to = nullptr;
+  void LoadAndUnload(std::string_view window) override { to->LoadAndUnload(window); }
+  void Show(std::string_view window) override { to->Show(window); }
+  void EndStartupUnlock() override { to->EndStartupUnlock(); }
+};
+
+}  // namespace
+
+struct Workstation::Parts {
+  explicit Parts(WorkstationOptions o)
+      : options(std::move(o)),
+        state(MakeStartState()),
+        paths(options.station),
+        qt_op("DORVA"),
+        op(options.op ? *options.op : static_cast<Operator&>(qt_op)),
+        forms(op, options.time_scale),
+        clock(options.time_scale),
+        serial(options.serial ? *options.serial : static_cast<SerialPort&>(posix_serial)),
+        windows(forms, state),
+        host(forms, windows),
+        devices(state, paths, op, clock, host, serial,
+                StationDevices::Options{options.shipped, &video, options.wrap_port}),
+        desktop(forms, options.on_end),
+        ctx{state, paths, op, windows, devices, settings_forward, desktop, {}, options.command_line},
+        core(ctx),
+        settings_ctx{state, paths, files, op, core, &digest, nullptr},
+        record_settings(settings_ctx),
+        planning(state, core, core.display()),
+        viewer(state, core),
+        machine(state, paths, op, core),
+        records(state, paths),
+        reports(state),
+        dispatcher([this] { planning.RefreshProportions(); }) {
+    video.driver = [this]() -> port::CaptureDriver& { return devices.bench(); };
+    settings_forward.to = options.wrap_settings ? options.wrap_settings(record_settings) : nullptr;
+    if (!settings_forward.to) settings_forward.to = &record_settings;
+    record_settings.show = [this](std::string_view name) {
+      if (!forms.IsRegistered(name)) return false;
+      return forms.Show(name);
+    };
+    ShellSeams& seams = ctx.seams;
+    seams.planning = &planning;
+    seams.fitting = options.fitting ? options.fitting : &fitting;
+    seams.viewer = options.viewer ? options.viewer : &viewer;
+    seams.machine = &machine;
+    seams.records = options.records ? options.records : &records;
+    seams.reports = options.reports ? options.reports : &reports;
+    seams.dispatcher = options.dispatcher ? options.dispatcher : &dispatcher;
+    devices.SetCharKeyCommand([this](int code) { ctx.dispatcher().CharKeyCommand(code); });
+    RegisterWindows();
+  }
+
+  void RegisterWindows() {
+    ShellContext* c = &ctx;
+    PictureMouse* m = options.mouse ? options.mouse : &no_mouse;
+    forms.Register<Main1>("main1", c, m);
+    forms.Register<Main11>("main11", &state, static_cast<ParameterWindowServices*>(&core));
+    forms.Register<Main14>("main14", c);
+    forms.Register<Main15>("Main15", c);
+    forms.Register<AboutBox>("abou");
+    forms.Register<ProgressWindow>("mains1", c);
+    forms.Register<FindWindow>("frmFind");
+    using Spec = ToolWindowPlaceholder::Spec;
+    auto placeholder = [&](const char* name, Spec spec) { forms.Register<ToolWindowPlaceholder>(name, c, spec); };
+    placeholder("main12", Spec{"Entry Window", "entwin", 4500, 3600, {{"llb1", 2}}});
+    placeholder("main13", Spec{"Video Brightness & Contrast Settings- II", "autwin", 4500, 1800, {}});
+    placeholder("main16", Spec{"Zentrix PANEL", "Autocy", 4500, 3000,
+                               {{"Label13", 0}, {"Label13", 1}, {"Label13", 2}, {"Label13", 3}, {"Label9", 0},
+                                {"Label9", 1}}});
+    placeholder("labo", Spec{"Labs Window ", "labwin", 4500, 2400, {}});
+    placeholder("mark11", Spec{"LASER Marking Window", "lasmark", 4500, 3000,
+                               {{"Label1", -1}, {"Label2", -1}, {"Label3", -1}, {"Label7", -1}, {"Label15", 0},
+                                {"Label15", 1}, {"Label15", 2}}});
+    placeholder("frmMarkPanel", Spec{"Manual Marking Window", "manmark", 4500, 3000, {{"Label5", -1}}});
+  }
+
+  WorkstationOptions options;
+  SharedState state;
+  PathLayer paths;
+  QtOperator qt_op;
+  Operator& op;
+  ui::Forms forms;
+  SystemClock clock;
+  PosixSerialPort posix_serial;
+  SerialPort& serial;
+  QtShellWindows windows;
+  QtCaptureHost host;
+  LazyVideoWindow video;
+  StationDevices devices;
+  QtDesktop desktop;
+  ForwardSettings settings_forward;
+  ShellContext ctx;
+  ShellCore core;
+  vb::FileTable files;
+  settings::QtPasswordDigest digest;
+  settings::SettingsContext settings_ctx;
+  RecordSettingsLoader record_settings;
+  PlanningRoom planning;
+  fitting::LeastFitting fitting;
+  viewer3d::LeastViewer viewer;
+  machine::MarkingMachine machine;
+  records::LeastStoneServices records;
+  reports::LeastReports reports;
+  RefreshOnlyDispatcher dispatcher;
+  NoPictureMouse no_mouse;
+};
+
+Workstation::Workstation(WorkstationOptions options) : p_(std::make_unique<Parts>(std::move(options))) {}
+
+Workstation::~Workstation() {
+  // Windows go before the services they call.
+  p_->forms.UnloadAll();
+  p_->video.Destroy();
+}
+
+bool Workstation::Start() { return RunMain(p_->ctx); }
+bool Workstation::ended() const { return p_->desktop.ended; }
+int Workstation::exit_code() const { return p_->desktop.exit_code; }
+SharedState& Workstation::state() { return p_->state; }
+PathLayer& Workstation::paths() { return p_->paths; }
+ui::Forms& Workstation::forms() { return p_->forms; }
+ShellContext& Workstation::context() { return p_->ctx; }
+ShellCore& Workstation::core() { return p_->core; }
+StationDevices& Workstation::devices() { return p_->devices; }
+RecordSettingsLoader& Workstation::settings() { return p_->record_settings; }
+machine::MarkingMachine& Workstation::machine() { return p_->machine; }
+fitting::LeastFitting* Workstation::least_fitting() {
+  return p_->ctx.seams.fitting == &p_->fitting ? &p_->fitting : nullptr;
+}
+viewer3d::LeastViewer* Workstation::least_viewer() {
+  return p_->ctx.seams.viewer == &p_->viewer ? &p_->viewer : nullptr;
+}
+records::LeastStoneServices* Workstation::least_records() {
+  return p_->ctx.seams.records == &p_->records ? &p_->records : nullptr;
+}
+reports::LeastReports* Workstation::least_reports() {
+  return p_->ctx.seams.reports == &p_->reports ? &p_->reports : nullptr;
+}
+RefreshOnlyDispatcher* Workstation::refresh_dispatcher() {
+  return p_->ctx.seams.dispatcher == &p_->dispatcher ? &p_->dispatcher : nullptr;
+}
+
+int RunWorkstation(int argc, char** argv, const LaunchOptions& launch) {
   QApplication app(argc, argv);
-  SharedState state = MakeStartState();
-  // Every legacy file name of the start-up resolves through the station.
-  PathLayer paths(options.station);
-  QMainWindow main1;
-  main1.setObjectName("main1");
-  main1.setWindowTitle("DORVA");
-  auto* label = new QLabel(QString::fromStdString("Station: " + paths.station().string()));
-  main1.setCentralWidget(label);
-  main1.resize(800, 600);
-  main1.show();
+  WorkstationOptions options;
+  options.station = launch.station;
+  options.shipped = launch.shipped;
+  options.command_line = launch.arguments;
+  Workstation station(options);
+  if (!station.Start()) return station.ended() ? station.exit_code() : 1;
+  if (station.ended()) return station.exit_code();
   return app.exec();
 }
 

@@ -1,12 +1,95 @@
 #pragma once
-// Runs the workstation: start-up, the main window's event loop, shut-down.
+// The workstation put together: the shared values, the program folder, the
+// window registry with every window of the shell, the devices on the
+// simulated bench, the settings records and the neighbouring rooms'
+// services (their least forms unless others are handed in), then the
+// start-up. RunWorkstation is the program's life: start-up, the event
+// loop, the shut-down when the main window closes.
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/shared_state.h"
+#include "platform/operator/operator.h"
+#include "platform/port/machine_port.h"
+#include "platform/ui/forms.h"
+#include "shell/commands/picture_mouse.h"
+#include "shell/startup/shell_context.h"
+#include "shell/startup/serial_port.h"
+
+namespace dorva::machine {
+class MarkingMachine;
+}
 
 namespace dorva::shell {
+
+class ShellCore;
+class StationDevices;
+class RecordSettingsLoader;
 
 struct LaunchOptions {
   // The station folder, already made from the template (platform/runtime/station.h).
   std::filesystem::path station;
+  // Where the program's own files lie (the bench's stones).
+  std::filesystem::path shipped;
+  std::vector<std::string> arguments;
+};
+
+struct WorkstationOptions {
+  std::filesystem::path station;
+  std::filesystem::path shipped;
+  std::vector<std::string> command_line;
+  // 1 real time; 0 no waiting (tests).
+  double time_scale = 1.0;
+  // The operator; null: the Qt dialogs.
+  Operator* op = nullptr;
+  // Taps on the bench's port and on the settings loads (tests).
+  std::function<port::MachinePort*(port::MachinePort& bench)> wrap_port;
+  std::function<SettingsLoader*(SettingsLoader& records)> wrap_settings;
+  // Services in place of the least ones (null: the least ones).
+  fitting::FittingServices* fitting = nullptr;
+  viewer3d::ViewerServices* viewer = nullptr;
+  records::StoneServices* records = nullptr;
+  reports::ReportServices* reports = nullptr;
+  CommandDispatcher* dispatcher = nullptr;
+  PictureMouse* mouse = nullptr;
+  SerialPort* serial = nullptr;
+  // What the end of the program does; null: leave the event loop.
+  std::function<void(int code)> on_end;
+};
+
+class Workstation {
+ public:
+  explicit Workstation(WorkstationOptions options);
+  ~Workstation();
+  Workstation(const Workstation&) = delete;
+  Workstation& operator=(const Workstation&) = delete;
+
+  // Main. False when the program ended during it.
+  bool Start();
+  bool ended() const;
+  int exit_code() const;
+
+  SharedState& state();
+  PathLayer& paths();
+  ui::Forms& forms();
+  ShellContext& context();
+  ShellCore& core();
+  StationDevices& devices();
+  RecordSettingsLoader& settings();
+  machine::MarkingMachine& machine();
+  // The least services in use (null when another was handed in).
+  fitting::LeastFitting* least_fitting();
+  viewer3d::LeastViewer* least_viewer();
+  records::LeastStoneServices* least_records();
+  reports::LeastReports* least_reports();
+  RefreshOnlyDispatcher* refresh_dispatcher();
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> p_;
 };
 
 int RunWorkstation(int argc, char** argv, const LaunchOptions& options);
