@@ -19,11 +19,13 @@ Dianm::Dianm(ui::Forms& forms, const std::string& name, SharedState* state) : ui
   Label1 = new ui::Label(*this, "Label1");
   Label1->SetCaption("Enter the desired Paraeterr of the diamond if it is known .");
   Label1->SetWordWrap(true);
-  Label1->Move(4, 28, 116, 38);
-  SetClientSize(1845, 1035);
+  // Small print, so the whole sentence fits the small window.
+  Label1->SetFont("", 7);
+  Label1->Move(4, 27, 118, 42);
 
   Command1->OnClick = [this] { this->forms().Unload(Name()); };
   AddMenu("exit", "E&xit").OnClick = [this] { this->forms().Unload(Name()); };
+  SetClientSize(1845, 1035);  // under the menu bar
 }
 
 void Dianm::OnLoad() {
