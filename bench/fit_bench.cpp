@@ -85,7 +85,7 @@ class BenchHost : public FitHost {
 class CountingFitter : public clsFitter {
  public:
   using clsFitter::clsFitter;
-  bool TestFit(bool a, bool b) override {
+  bool TestFit(bool a = false, bool b = true) override {
     ++tests;
     return clsFitter::TestFit(a, b);
   }
