@@ -1,0 +1,147 @@
+// The bench's faceted round brilliant (D 6.50 mm, table corners on the
+// eight mains, crown 34.5 degrees at the mains, pavilion 40.75, girdle 3 %)
+// measured end to end on the simulated machine and camera.
+#include <cmath>
+#include <cstdio>
+
+#include "acquisition/measure/measure_sequences.h"
+#include "acquisition/measure/round_auto.h"
+#include "acquisition/measure/measure_fixture.h"
+
+namespace dorva::acquisition::measure_test {
+namespace {
+
+constexpr double kPpm = 50;
+constexpr double kD = 6.5 * kPpm;                      // 325 px
+constexpr double kCrownHeight = 100 * 0.960475 / 6.5;  // 14.78 %
+constexpr double kDepth = 100 * (0.960475 + 0.195 + 2.800437) / 6.5;
+constexpr double kTableRadius = 1.8525;                // mm, to the corners
+
+struct Truth {
+  double crown, table;
+};
+// The crown profile at a main, through a table corner.
+Truth AtMain() { return {34.5, 100 * 2 * kTableRadius / 6.5}; }
+void Report(const char* name, const SharedState& s, const Truth& t) {
+  const PlanRecord& p = s.plan;
+  std::printf("%-22s D %+5.2f px  pav %+5.2f  crown %+5.2f  CH %+5.2f  grd %+5.2f  depth %+5.2f  table %+5.2f\n", name,
+              p.Diameter[0] - kD, p.BottomAngle[0] - 40.75, p.TopAngle[0] - t.crown, p.CrownHeight[0] - kCrownHeight,
+              p.Girdle[0] - 3, p.TotalDepth[0] - kDepth, s.acq.TblMax - t.table);
+}
+
+void ExpectWithinTargets(const SharedState& s, const Truth& t) {
+  const PlanRecord& p = s.plan;
+  EXPECT_NEAR(p.Diameter[0], kD, 1.0);
+  EXPECT_NEAR(p.BottomAngle[0], 40.75, 0.3);
+  EXPECT_NEAR(p.TopAngle[0], t.crown, 0.3);
+  EXPECT_NEAR(p.CrownHeight[0], kCrownHeight, 0.5);
+  EXPECT_NEAR(p.Girdle[0], 3, 0.5);
+  EXPECT_NEAR(p.TotalDepth[0], kDepth, 0.5);
+  EXPECT_NEAR(s.acq.TblMax, t.table, 1.5);
+}
+
+bench::BenchSetup NoisyBench(double turn) {
+  bench::BenchSetup setup = BrilliantBench(turn);
+  setup.config.noise = bench::kNoiseSigma;
+  return setup;
+}
+
+TEST(MeasureSequenceBench, EightPositionsWithTheMainsAtPositionZero) {
+  // Position k at 45 k degrees: both edges of every picture run through a main.
+  const bench::BenchSetup setup = NoisyBench(0);
+  Rig r({&setup, nullptr, nullptr});
+  MeasureFancySequence(r.rig());
+  EXPECT_TRUE(r.Boxes().empty());
+  Report("8 positions, mains", r.s(), AtMain());
+  ExpectWithinTargets(r.s(), AtMain());
+  EXPECT_EQ(r.bench().machine().turntable_steps() % 1600, 0);
+  EXPECT_EQ(r.s().acq.Motor1Position, 0);
+}
+
+// The crown cross-section at height z is (1 - f) x table + f x girdle,
+// f = z / crown height, so its half-width seen towards azimuth psi is
+// (1 - f) h_table(psi) + f h_girdle(psi), in mm.
+double TableSupport(double psi, double turn) {
+  double best = -1e9;
+  for (int k = 0; k < 8; ++k) best = std::max(best, kTableRadius * std::cos((psi - turn - 45 * k) * kDeg));
+  return best;
+}
+double GirdleSupport(double psi, double turn) {
+  double best = -1e9;
+  for (int k = 0; k < 128; ++k) best = std::max(best, 3.25 * std::cos((psi - turn - 2.8125 * k) * kDeg));
+  return best;
+}
+
+TEST(RoundAutoBench, StoneTurnedThirteenDegrees) {
+  const double turn = 13;
+  const bench::BenchSetup setup = BrilliantBench(turn);  // no sensor noise: see the closing print
+  Rig r({&setup, nullptr, nullptr});
+  MeasureRoundAuto(r.rig());
+  EXPECT_TRUE(r.Boxes().empty());
+  const auto& t = r.s().acq.FacetSweepTable;
+
+  // What the method gives on this stone's own sample curve: the samples
+  // taken three eighths of the way from the table to the girdle top, the
+  // left edge at turntable angle a showing the stone at 180 - a degrees.
+  SharedState ideal = MakeStartState();
+  const double f = 3.0 / 8 * (0.960475 + 0.195) / 0.960475;
+  for (int s = 0; s < 40; ++s) {
+    const double psi = 180 - 9.0 * s;
+    ideal.acq.FacetSweepTable[s] = kPpm * ((1 - f) * TableSupport(psi, turn) + f * GirdleSupport(psi, turn));
+  }
+  ASSERT_TRUE(FindMainFacets(ideal));
+  double crownSum = 0, tableMax = 0, worstMain = 0;
+  for (int j = 0; j < 8; ++j) {
+    const double a = t[51 + j];
+    EXPECT_NEAR(a, ideal.acq.FacetSweepTable[51 + j], 1.0) << "facet " << j;
+    // The intended main facet direction: halfway between two width peaks,
+    // which on this stone are the table corners (180 - 13 - 45 k): 9.5 mod 45.
+    worstMain = std::max(worstMain, std::fabs(std::remainder(a - 9.5, 45.0)));
+    const double psi = 180 - a;
+    const double ht = TableSupport(psi, turn), hg = GirdleSupport(psi, turn);
+    crownSum += std::atan(0.960475 / (hg - ht)) / kDeg;
+    tableMax = std::max(tableMax, 100 * ht / hg);
+  }
+  // The mean width is taken over the girdle's top row and three rows either
+  // side, three of them already pavilion. Each row spans first to last dark
+  // pixel: one less than the width, give or take the edge pixels' pixel.
+  // The pavilion rows lose their run, and the edge pixel, on both sides.
+  const double widest = kD;
+  const double narrowest = kD - 2 - 2 * (1 + 2 + 3) * (1 / std::tan(40.75 * kDeg) + 1) / 8;
+  const Truth measuredDirections{crownSum / 8, tableMax};
+  std::printf("round auto: facets within %.2f degrees of the mains' directions (target 1)\n", worstMain);
+  std::printf("round auto: width %+.2f px against %.0f (the method's bounds %.2f .. %.2f)\n",
+              r.s().plan.Diameter[0] - kD, kD, narrowest, widest);
+  Report("round auto, facets", r.s(), measuredDirections);
+  EXPECT_LE(r.s().plan.Diameter[0], widest);
+  EXPECT_GE(r.s().plan.Diameter[0], narrowest);
+  EXPECT_NEAR(r.s().plan.BottomAngle[0], 40.75, 0.3);
+  EXPECT_NEAR(r.s().plan.TopAngle[0], measuredDirections.crown, 0.3);
+  EXPECT_NEAR(r.s().plan.CrownHeight[0], kCrownHeight, 0.5);
+  EXPECT_NEAR(r.s().plan.Girdle[0], 3, 0.5);
+  EXPECT_NEAR(r.s().plan.TotalDepth[0], kDepth, 0.5);
+  EXPECT_NEAR(r.s().acq.TblMax, measuredDirections.table, 1.5);
+  // Consecutive facets a main spacing apart (slots 71.. hold it less 1).
+  for (int j = 0; j < 8; ++j) EXPECT_NEAR(t[71 + j], 44, 1.0) << "spacing " << j;
+  // 1600 half-steps a turn: the tour ends at its start, to the rounding of its legs.
+  const int64_t steps = r.bench().machine().turntable_steps();
+  const double fromStart = std::remainder(static_cast<double>(steps), 1600.0);
+  std::printf("round auto: %lld half-steps, %+.0f from the start\n", static_cast<long long>(steps), fromStart);
+  EXPECT_LE(std::fabs(fromStart), 4);
+  EXPECT_GT(r.s().acq.ThinGirdleMax, 0);  // this stone's girdle minima, not the last one's
+
+  // With the camera's noise two nearly equal samples beside a main can trade
+  // places as the peak; the run still completes and ends at its start.
+  const bench::BenchSetup noisy = NoisyBench(turn);
+  Rig n({&noisy, nullptr, nullptr});
+  MeasureRoundAuto(n.rig());
+  EXPECT_TRUE(n.Boxes().empty());
+  double worstNoisy = 0;
+  for (int j = 0; j < 8; ++j)
+    worstNoisy = std::max(worstNoisy, std::fabs(std::remainder(n.s().acq.FacetSweepTable[51 + j] - 9.5, 45.0)));
+  std::printf("round auto with noise: facets within %.2f degrees of the mains' directions\n", worstNoisy);
+  EXPECT_LE(std::fabs(std::remainder(static_cast<double>(n.bench().machine().turntable_steps()), 1600.0)), 4);
+}
+
+}  // namespace
+}  // namespace dorva::acquisition::measure_test
