@@ -1,0 +1,114 @@
+// Start-up on a fresh station and in the machine modes: the order of the
+// port writes, the settings loads and the main window's load, the
+// capture window, and what the station shows.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "shell/startup/layout_restore.h"
+#include "shell/startup/main1_load.h"
+#include "shell/startup/station_devices.h"
+#include "shell/ui/main1.h"
+#include "shell/ui/station_fixture.h"
+#include "viewer3d/viewer_services.h"
+
+namespace dorva::shell::test {
+namespace {
+
+std::vector<std::string> Loads(const std::vector<std::string>& trace) {
+  std::vector<std::string> out;
+  for (const std::string& t : trace)
+    if (t.rfind("load ", 0) == 0 || t.rfind("EndStartupUnlock", 0) == 0) out.push_back(t);
+  return out;
+}
+
+TEST(shell_Startup, FreshStationAsksNothingAndShowsMainWindowWithToolWindows) {
+  Station st;
+  ASSERT_TRUE(st.Start());
+  EXPECT_TRUE(st.op.shown().empty()) << st.op.shown().front().text;
+  EXPECT_TRUE(st.failures.empty()) << st.failures.front();
+  SharedState& s = st.s();
+  EXPECT_TRUE(s.shell.StartupDone);
+  EXPECT_FALSE(s.shell.StartupUnlock);
+  EXPECT_EQ(s.shell.EnteredPassword, 0);
+  EXPECT_TRUE(st.windows().Visible("main1"));
+  for (const char* w : {"main11", "main12", "main13", "main14", "Main15"}) {
+    EXPECT_TRUE(st.windows().Visible(w)) << w;
+    const WindowPlace built_in = BuiltInPlace(w);
+    EXPECT_EQ(st.windows().Place(w).left, built_in.left) << w;
+    EXPECT_EQ(st.windows().Place(w).top, built_in.top) << w;
+  }
+  for (const char* w : {"main16", "labo", "mark11", "frmMarkPanel"}) EXPECT_FALSE(st.windows().Visible(w)) << w;
+  // No layout file: the Window-menu marks keep their design state.
+  for (const char* item : {"parwin", "entwin", "autwin", "tlbwin", "clrwin"})
+    EXPECT_FALSE(st.windows().MenuChecked(item)) << item;
+  EXPECT_EQ(st.windows().Caption("main1"), kAnalyserTitle);  // the template's DualCamera 0
+  EXPECT_NE(s.acq.CaptureWindow, 0);
+  EXPECT_TRUE(st.ws->devices().bench().connected());
+  // The plan positions come from the designed drawing area: Plan-1 on the
+  // bench's turntable axis.
+  EXPECT_EQ(s.plan.SideX[0], 320);
+  EXPECT_EQ(s.plan.TopX[1], 320);
+}
+
+TEST(shell_Startup, OrderOfPortWritesSettingsLoadsAndTheMainWindowLoad) {
+  Station st;
+  ASSERT_TRUE(st.Start());
+  const std::vector<std::string>& t = st.trace;
+  ASSERT_GE(t.size(), 4u);
+  // Step 6: three rest bytes before anything is read; laser bit off.
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(t[static_cast<std::size_t>(i)], "port 0 [none]");
+  const std::vector<std::string> expected = {
+      "load CLRS [none]",
+      // The main window loads at its first use, inside the CLRS unload.
+      "load CLRS [loading]", "load form1 [loading]", "load CLRS [loading]", "load form1 [loading]",
+      "load rec2 [loading]", "load clas [loading]", "load set0 [loading]", "load crit [loading]",
+      "load mxmn1 [loading]", "load passw [loading]", "load filldef [loading]",
+      // Then the other settings windows of start-up.
+      "load form1 [loaded]", "load rec2 [loaded]", "load clas [loaded]", "load mxmn1 [loaded]", "load pet0 [loaded]",
+      "EndStartupUnlock [loaded]"};
+  EXPECT_EQ(Loads(t), expected);
+  // The load's own rest writes come inside the main window's load.
+  const auto first_form1 = std::find(t.begin(), t.end(), "load form1 [loaded]");
+  const auto load_writes = std::count_if(t.begin(), first_form1, [](const std::string& x) {
+    return x.rfind("port", 0) == 0 && x.find("[loading]") != std::string::npos;
+  });
+  EXPECT_GT(load_writes, 0);
+  EXPECT_EQ(t.back(), "EndStartupUnlock [loaded]");
+}
+
+struct ModeCase {
+  const char* name;
+  std::vector<std::pair<int, int>> clrs;
+  const char* caption;
+  bool mdrs, mdrs1, timer4;
+};
+
+class shell_MachineMode : public ::testing::TestWithParam<ModeCase> {};
+
+TEST_P(shell_MachineMode, CaptionMenusAndTimer4FollowTheLastModeThatHolds) {
+  const ModeCase& c = GetParam();
+  Station st;
+  SetInt16Slots(st.File("CLRS"), c.clrs);
+  ASSERT_TRUE(st.Start());
+  EXPECT_EQ(st.windows().Caption("main1"), c.caption);
+  EXPECT_EQ(st.windows().MenuEnabled("mdrs"), c.mdrs);
+  EXPECT_EQ(st.windows().MenuEnabled("mdrs1"), c.mdrs1);
+  EXPECT_EQ(st.windows().TimerEnabled(4), c.timer4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, shell_MachineMode,
+    ::testing::Values(
+        ModeCase{"Analyser", {}, kAnalyserTitle, true, false, false},
+        ModeCase{"Planning", {{kDualCameraSlot, 1}}, kPlanningTitle, true, false, false},
+        ModeCase{"Centering", {{kDualCameraSlot, 1}, {kKeepPlanAxisSlot, 1}}, kCenteringTitle, true, false, false},
+        ModeCase{"Bruter", {{kBruterMachineSlot, 1}}, kBruterTitle, false, true, true},
+        ModeCase{"FancyBruterWins", {{kBruterMachineSlot, 1}, {kFancyBruterSlot, 1}}, kFancyBruterTitle, false, true,
+                 true},
+        ModeCase{"FancyCenteringLast", {{kFancyBruterSlot, 1}, {kFancyCenteringSlot, 1}}, kFancyCenteringTitle, false,
+                 true, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace dorva::shell::test
