@@ -276,7 +276,7 @@ void FittingCore::ReadRecentFiles() {
   SettingsRecords r = Records();
   recent_.clear();
   for (int k = 1; k <= kRecentMax; ++k) {
-    const std::optional<std::string> path = r.Text(kRecentSection, " " + std::to_string(k));
+    const std::optional<std::string> path = r.Text(kRecentSection, RecentKey(k));
     if (path && !path->empty()) recent_.push_back(*path);
   }
   ShowRecentFiles();
@@ -359,7 +359,7 @@ void FittingCore::WriteFitSettings(SettingsRecords& r) {
 }
 
 void FittingCore::WriteRecentFiles(SettingsRecords& r) {
-  for (size_t k = 0; k < recent_.size(); ++k) (void)r.Save(kRecentSection, " " + std::to_string(k + 1), recent_[k]);
+  for (size_t k = 0; k < recent_.size(); ++k) (void)r.Save(kRecentSection, RecentKey(static_cast<int>(k) + 1), recent_[k]);
 }
 
 // ---------------------------------------------------------------- Resize, frames

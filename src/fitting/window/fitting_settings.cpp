@@ -78,6 +78,12 @@ const std::array<ShapeDefault, 12>& ShapeDefaultRows() {
   return rows;
 }
 
+std::string RecentKey(int k) {
+  std::string key(" ");  // appended: GCC 12 misreads " " + temporary as an overlapping copy
+  key += std::to_string(k);
+  return key;
+}
+
 std::string ShapeDefaultSection(int n) { return std::string(kShapeDefaultPrefix) + std::to_string(n); }
 
 Status WriteShapeDefaults(SettingsRecords& records) {

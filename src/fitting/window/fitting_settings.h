@@ -78,6 +78,8 @@ struct ShapeDefault {
 // The twelve written sections, row n - 1 for cut n.
 const std::array<ShapeDefault, 12>& ShapeDefaultRows();
 std::string ShapeDefaultSection(int n);
+// " 1" .. " 5", the keys of the recent files.
+std::string RecentKey(int k);
 
 // Writes "ShapeDft1".."ShapeDft12" in one store write.
 Status WriteShapeDefaults(SettingsRecords& records);

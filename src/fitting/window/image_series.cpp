@@ -42,10 +42,12 @@ std::optional<raster::Image> ReadPicture(const fs::path& file) {
 // The first file of the folder with that extension, in name order.
 std::string FirstFileWith(const fs::path& folder, const std::string& ext) {
   std::vector<std::string> names;
+  std::string wanted(".");
+  wanted += vb::LCase(ext);
   std::error_code ec;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string name = it->path().filename().string();
-    if (it->is_regular_file(ec) && vb::LCase(it->path().extension().string()) == "." + vb::LCase(ext))
+    if (it->is_regular_file(ec) && vb::LCase(it->path().extension().string()) == wanted)
       names.push_back(name);
   }
   std::sort(names.begin(), names.end());

@@ -137,7 +137,9 @@ void FittingCore::ShowRecentFiles() {
   for (size_t k = 0; k < recent_.size() && k < static_cast<size_t>(kRecentMax); ++k) {
     MenuEntryModel& m = mnuRecent[k];
     m.Visible = true;
-    m.Caption = " " + std::to_string(k + 1) + ". " + recent_[k];
+    m.Caption = RecentKey(static_cast<int>(k) + 1);
+    m.Caption += ". ";
+    m.Caption += recent_[k];
   }
 }
 

@@ -103,7 +103,9 @@ std::string UserSettingsStore::EncodeFile(
     const std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>>& sections) {
   std::string out;
   for (const auto& [name, keys] : sections) {
-    out += "[" + Escape(name, Part::kSection) + "]\n";
+    out += '[';
+    out += Escape(name, Part::kSection);
+    out += "]\n";
     for (const auto& [key, value] : keys) out += Escape(key, Part::kKey) + "=" + Escape(value, Part::kValue) + "\n";
   }
   return out;
