@@ -288,8 +288,13 @@ void FittingCore::Unload() {
   if (!loaded_) return;
   host_.PumpEvents();
   view_.Free();
-  (void)SaveSettings();
+  SaveSettingsOrTell();
   FormVisible = false;
+}
+
+void FittingCore::SaveSettingsOrTell() {
+  const dorva::Status s = SaveSettings();
+  if (!s) op_.Tell("The fitting window's settings could not be saved:\n" + s.error().message, Caption, Icon::Exclamation);
 }
 
 Status FittingCore::SaveSettings() {
@@ -408,7 +413,7 @@ void FittingCore::ShowFrames(int32_t mask) {
 }
 
 void FittingCore::mnuExit_Click() {
-  (void)SaveSettings();
+  SaveSettingsOrTell();
   FormVisible = false;
 }
 

@@ -54,6 +54,8 @@ class FittingCore : public FittingServices {
   void ShowFrames(int32_t mask);
   // Writes the six records; the result tells whether the store could write.
   Status SaveSettings();
+  // The same, telling the operator when the records could not be written.
+  void SaveSettingsOrTell();
 
   // Shell handlers.
   void mnuExit_Click();  // settings written, window hidden: the state stays

@@ -161,5 +161,41 @@ TEST(FittingWindowFitCommands, FinishedStoresTheFitAndTheTestButtonsReport) {
   EXPECT_EQ(f.Results().FitResultList().size(), 1u);
 }
 
+TEST(FittingWindowFitCommands, TestPlaneMarksWhereTheCutLeavesThePlane) {
+  Window w;
+  FittingCore& f = w.Loaded();
+  ApplyFunctionKeyCut(w.s, 1);
+  w.UseRough(wintest::Cylinder(150, 100, -100, 5));
+  f.convertto_Click();
+  ShapeRef shape = f.CurrentShape();
+  shape->SetShiftX(0);
+  shape->SetShiftZ(0);
+  shape->SetShiftY(50);  // the girdle at the height of plane 11
+  shape->SetEnlargement(1.0f);  // 100 across: inside the 300 of the rough
+  f.View().picDisplay().Cls();
+  f.TestPlane(11);
+  EXPECT_EQ(f.scrY.Value, 1);
+  shape->SetEnlargement(4.0f);  // 400 across: outside
+  f.TestPlane(11);
+  EXPECT_EQ(f.scrY.Value, 11);
+  EXPECT_EQ(f.StatusBar1["STATUS"].Text, "Crosses at failed point:0");
+  const auto& px = f.View().picDisplay().Drawing().Pixels();
+  EXPECT_GT(std::count(px.begin(), px.end(), raster::Colour{0x0000FF}), 10);
+}
+
+TEST(FittingWindowFitCommands, TheRedrawTakesThePlanAndTheViewAngles) {
+  Window w;
+  FittingCore& f = w.Loaded();
+  ApplyFunctionKeyCut(w.s, 1);
+  w.s.plan.TopAngle[0] = 33;
+  w.s.shell.ViewRotX = 30;
+  w.s.shell.ViewAngle = 44.5;  // whole degrees, halves to even
+  f.Refresh();
+  EXPECT_EQ(f.CurrentShape()->TopAngle(), 33.0f);
+  EXPECT_EQ(f.ViewTransform()->RotationX(), 30);
+  EXPECT_EQ(f.ViewTransform()->RotationY(), 44);
+  EXPECT_EQ(f.CurrentShape()->ViewTransform(), f.ViewTransform());
+}
+
 }  // namespace
 }  // namespace dorva::fitting

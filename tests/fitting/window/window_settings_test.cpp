@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <locale>
 
 #include "fitting/window/fitting_settings.h"
@@ -345,6 +346,16 @@ TEST(FittingWindowSettings, ShellHandlersAndASecondLoad) {
   EXPECT_EQ(w.s.CurrentPlan, 1);
   EXPECT_EQ(w.s.shell.SideView, 0);
   EXPECT_EQ(f.CurrentShape(), shape);
+}
+
+TEST(FittingWindowSettings, SettingsThatCannotBeWrittenAreReported) {
+  Window w;
+  std::ofstream(w.SettingsFolder()) << "a file where the folder should be";
+  FittingCore& f = w.Loaded();
+  ASSERT_TRUE(w.op.shown().empty());
+  f.Unload();
+  ASSERT_EQ(w.op.shown().size(), 1u);
+  EXPECT_EQ(w.op.shown()[0].text.rfind("The fitting window's settings could not be saved:", 0), 0u);
 }
 
 }  // namespace
