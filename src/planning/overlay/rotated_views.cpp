@@ -127,9 +127,9 @@ void DrawRotatedMarquise(SharedState& s, OverlayCanvas& canvas) {
   const Pt culet = GetPoint(s, 1);
 
   // A full turned ellipse; its nine 45-degree points.
-  auto ring = [&](double x, double y, double rx) {
+  auto ring = [&](double x, double y, double rx, double ry) {
     double start = 0, end = 360;
-    DrawRotatedArc(s, canvas, x, y, start, end, rx * Sin(s, RY) * Sin(s, RZ), rx, tDeg, 1);
+    DrawRotatedArc(s, canvas, x, y, start, end, ry, rx, tDeg, 1);
     std::vector<Pt> kept;
     for (size_t i = 0; i < s.planning.ArcPointX.size() && i < 9; ++i)
       kept.push_back({s.planning.ArcPointX[i], s.planning.ArcPointY[i]});
@@ -143,10 +143,12 @@ void DrawRotatedMarquise(SharedState& s, OverlayCanvas& canvas) {
     }
   };
 
-  const double rx = D / 2 * arA;
-  const std::vector<Pt> q1 = ring(cx, sideY, rx);
+  // The girdle rings: the apparent length along, the turn's view across.
+  const double rx = D / 2 * arA, ry = D / 2 * Sin(s, RY) * Sin(s, RZ);
+  const std::vector<Pt> q1 = ring(cx, sideY, rx, ry);
   facets(q1, std::vector<Pt>(q1.size(), culet));
-  const std::vector<Pt> q2 = ring(cx + G / 100 * D * Sin(s, RZ) * Cos(s, RY), sideY + G / 100 * D * Cos(s, RZ), rx);
+  const std::vector<Pt> q2 =
+      ring(cx + G / 100 * D * Sin(s, RZ) * Cos(s, RY), sideY + G / 100 * D * Cos(s, RZ), rx, ry);
   facets(q1, q2);
 
   // The round table width; with none the crown is too high for its angle
@@ -162,7 +164,8 @@ void DrawRotatedMarquise(SharedState& s, OverlayCanvas& canvas) {
     const double c = (CH / 100) * D / Tan(s, TA);
     const double rxT = D / 2 * arA - c / Sin(s, psi);
     const double h = (G + CH) / 100 * D;
-    const std::vector<Pt> q3 = ring(cx + h * Sin(s, RZ) * Cos(s, RY), sideY + h * Cos(s, RZ), rxT);
+    const std::vector<Pt> q3 =
+        ring(cx + h * Sin(s, RZ) * Cos(s, RY), sideY + h * Cos(s, RZ), rxT, rxT * Sin(s, RY) * Sin(s, RZ));
     facets(q2, q3);
   }
 

@@ -309,8 +309,15 @@ TEST(OverlayGuides, ScannedOutlineAndItsReducedCopy) {
       if (seg.colour == k.reduced_colour && seg.colour != k.second_colour) ++reduced;
     }
     const int start = 510;  // 517.5 - 7 rounded half to even
-    EXPECT_EQ(outline, static_cast<size_t>(1 + (start - 300 + 1) + 2 + (start - 300 + 1) + 1 + (k.reduced_colour == k.second_colour ? start - 300 : 0)));
-    if (k.reduced_colour != k.second_colour) EXPECT_EQ(reduced, static_cast<size_t>(start - 300));
+    const int rows = start - 300 + 1;
+    // Across the start row, up the left, two across the top, down the right,
+    // the upright end; the reduced copy's lines between its rows.
+    const int reducedLines = start - 300;
+    const bool shared = k.reduced_colour == k.second_colour;
+    EXPECT_EQ(outline, static_cast<size_t>(1 + rows + 2 + rows + 1 + (shared ? reducedLines : 0)));
+    if (!shared) {
+      EXPECT_EQ(reduced, static_cast<size_t>(reducedLines));
+    }
     // The reduced left edge: twice as far from the axis.
     ASSERT_EQ(c.points.size(), 3u);
     EXPECT_EQ(c.points[1].colour, 2);
@@ -411,6 +418,28 @@ TEST(OverlayRaster, PictureMatchesTheSegmentsWithinAPixel) {
     }
     EXPECT_GT(drawn, 1000);
   }
+}
+
+}  // namespace
+}  // namespace dorva
+
+namespace dorva {
+namespace {
+
+TEST(OverlayCanvasSeam, NonFiniteSegmentsAreSkippedAndThePenStays) {
+  RecordingCanvas c;
+  c.Line(1, 2, 3, 4);
+  c.Line(3, 4, std::nan(""), 5);
+  c.Line(INFINITY, 0, 1, 1);
+  c.LineTo(7, 8);
+  c.Point(std::nan(""), 1);
+  ASSERT_EQ(c.segments.size(), 2u);
+  EXPECT_EQ(c.segments[1].x1, 3) << "on from the last drawn end";
+  EXPECT_TRUE(c.points.empty());
+  c.SetDrawStyle(9);
+  c.SetColour(16);
+  EXPECT_EQ(c.DrawStyle(), 0);
+  EXPECT_EQ(c.Colour(), 0);
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "planning/overlay/overlay_fixture.h"
+#include "planning/overlay/profile_builders.h"
 #include "planning/overlay/recording_canvas.h"
+#include "planning/overlay/rotated_views.h"
 #include "planning/table_weight.h"
 
 namespace dorva {
@@ -242,6 +244,18 @@ TEST(SideViewRotatedMarquise, RingsAndLongAxisOutline) {
   for (const Segment& seg : c.segments) dashed += seg.style == 1;
   EXPECT_EQ(dashed, 7) << "0-culet, 2-culet, 3-4, 3-5, 4-6, 5-6, 0-2";
   ASSERT_EQ(s.planning.ArcPointX.size(), 9u);
+  // The lower girdle ring: its facet lines to the culet start on the ellipse
+  // of half-axes D/2 x AR' along and D/2 sin RY sin RZ across.
+  const double cx = 383.5, cy = 300, culetY = s.planning.ProfilePoints[3];
+  std::vector<Segment> facets;
+  for (const Segment& seg : c.segments)
+    if (seg.y2 == culetY && seg.style != 1) facets.push_back(seg);
+  ASSERT_GE(facets.size(), 9u);
+  const double along = 325 * s.planning.ApparentRatio;
+  const double across = 325 * std::sin(40 * kDeg) * std::sin(15 * kDeg);
+  EXPECT_NEAR(std::hypot(facets[0].x1 - cx, facets[0].y1 - cy), along, 1e-9);
+  EXPECT_NEAR(std::hypot(facets[2].x1 - cx, facets[2].y1 - cy), across, 1e-9);
+  EXPECT_NEAR(std::hypot(facets[4].x1 - cx, facets[4].y1 - cy), along, 1e-9);
 
   // A crown too high for its angle: no table ring and no corners, no NaN.
   SharedState h = SideState(2, 40, 15);
@@ -287,6 +301,35 @@ TEST(SideViewBruting, CentringMachineDrawsFancyStonesUnturned) {
   int ticks = 0;
   for (const Segment& seg : c.segments) ticks += seg.style == 2;
   EXPECT_EQ(ticks, 0);
+}
+
+}  // namespace
+}  // namespace dorva
+
+namespace dorva {
+namespace {
+
+// The elongated ring drawing no view calls: rings at the apparent ratio, no
+// dotted back halves, the diagonal facets in the guide style.
+TEST(SideViewRotatedElongated, RingsAtTheApparentRatio) {
+  SharedState s = SideState(4, 30, 0);
+  s.plan.AspectRatio[0] = 2;
+  s.plan.TopX[0] = s.plan.SideX[0];
+  s.shell.settings.GuideStyle = 3;
+  BuildRoundProfile(s);
+  RecordingCanvas c;
+  DrawRotatedElongated(s, c);
+  const double ar = 1 + 3 * (1 - std::cos(30 * kDeg)) / 2;
+  EXPECT_NEAR(s.planning.ApparentRatio, ar, 1e-12);
+  double widest = 0;
+  int guide = 0;
+  for (const Segment& seg : c.segments) {
+    widest = std::max(widest, std::fabs(seg.x2 - 383.5));
+    EXPECT_NE(seg.style, 2);
+    guide += seg.style == 3;
+  }
+  EXPECT_NEAR(widest, 325 * ar, 1e-9);
+  EXPECT_EQ(guide, 4 * 3) << "three facet lines at each diagonal";
 }
 
 }  // namespace
