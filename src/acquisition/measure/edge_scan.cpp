@@ -226,10 +226,12 @@ void ScanSilhouetteMci(MeasureRig& rig) {
   rig.capture.SendMciCommand("freeze vb wait");
   rig.capture.SendMciCommand("set vb indicator  off");
   const double threshold = c.SilhouetteThreshold;
+  // Only the row changes from one command to the next.
+  const std::string head = "save vb memory buffer at " + vb::Str(0) + " ";
+  const std::string tail =
+      " " + vb::Str(w) + " " + vb::Str(1) + " handle  " + vb::CStr(static_cast<int64_t>(handle)) + " wait ";
   for (double r = s.plan.BaseRow[0] - c.TableOffsetRows + 2; handle != 0 && r >= c.CaptureOffsetY + 5; r -= 1) {
-    const double row = vb::RoundHalfEven(r);
-    const std::string command = "save vb memory buffer at " + vb::Str(0) + " " + vb::Str(row) + " " + vb::Str(w) +
-                                " " + vb::Str(1) + " handle  " + vb::CStr(static_cast<int64_t>(handle)) + " wait ";
+    const std::string command = head + vb::Str(vb::RoundHalfEven(r)) + tail;
     // A row the device did not deliver has no silhouette to find.
     bool delivered = rig.capture.SendMciCommand(command) != "ERR";
     std::span<uint8_t> bytes = memory->Lock(handle);

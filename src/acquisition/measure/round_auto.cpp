@@ -233,7 +233,7 @@ void ShowFacetOffsets(MeasureRig& rig) {
     const double top0 = a.GirdleBandTopRow[Cyclic(q0)], top1 = a.GirdleBandTopRow[Cyclic(q0 + 1)];
     if (r == whole || top1 == top0) {
       a.FacetOffsets[k] = 0;
-      offsetText[k] = "0";
+      offsetText[k].assign(1, '0');  // a fill, not a copy: GCC 12 misreads the literal copy at -O3
     } else {
       const int q = top0 < top1 ? q0 : q0 + 1;
       offsetText[k] = vb::Format(std::fabs(A - 9.0 * q), ".0");
