@@ -1,5 +1,6 @@
 // CharKeyCommand: the entry gates, the machine split, the common keys in
 // their fixed order, the step table, the keypad and the closing steps.
+#include <algorithm>
 #include <cmath>
 
 #include "platform/runtime/vb_text.h"
