@@ -3,7 +3,10 @@
 // program folder, the operator, the windows, the machine and camera
 // devices, the settings windows and the neighbouring rooms' services, all
 // handed in by reference at start-up so that tests can hand in fakes.
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <sys/types.h>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -102,6 +105,9 @@ struct ShellContext {
   ShellSeams seams;
   // The program's arguments after its name (a mesh file to show).
   std::vector<std::string> command_line;
+  // The low-level write of the files the shut-down saves; tests hand in one
+  // that fails. Empty: the system's.
+  std::function<ssize_t(int fd, const void* data, std::size_t size)> write;
 
   ProportionServices& planning() { return *seams.planning; }
   fitting::FittingServices& fitting() { return *seams.fitting; }

@@ -49,7 +49,7 @@ void RunShutdown(ShellContext& c) {
   step("4", [&] { c.devices.CloseCaptureWindow(); });
   step("5", [&] { c.records().UnloadCalculator(); });
   step("6", [&] {
-    Status st = machine::WriteMarkingPositionFile(c.paths, s.machine);
+    Status st = machine::WriteMarkingPositionFile(c.paths, s.machine, {false, c.write});
     if (!st) not_written.push_back(std::string(machine::kMarkingPositionFile) + ": " + st.error().message);
   });
   step("7", [&] { c.fitting().Unload(); });
@@ -65,7 +65,7 @@ void RunShutdown(ShellContext& c) {
       if (c.windows.IsLoaded(w)) c.windows.SetNormal(w);
   });
   step("10", [&] {
-    Status st = WriteLayoutFile(c);
+    Status st = WriteLayoutFile(c, {false, c.write});
     if (!st) not_written.push_back(std::string(kLayoutFile) + ": " + st.error().message);
   });
   if (!not_written.empty()) {

@@ -48,7 +48,15 @@ bool QtShellWindows::Visible(std::string_view window) const {
 
 void QtShellWindows::SetVisible(std::string_view window, bool visible) {
   if (visible) {
-    if (ui::Form* f = Use(window)) f->Show();
+    ui::Form* f = Use(window);
+    if (!f) return;
+    f->Show();
+    auto pending = hidden_places_.find(window);
+    if (pending != hidden_places_.end()) {
+      const WindowPlace p = pending->second;
+      hidden_places_.erase(pending);
+      SetPlace(window, p);
+    }
   } else if (ui::Form* f = Window(window)) {
     f->Hide();
   }
@@ -62,8 +70,10 @@ WindowPlace QtShellWindows::Place(std::string_view window) const {
 }
 
 void QtShellWindows::SetPlace(std::string_view window, const WindowPlace& place) {
-  if (ui::Form* f = Use(window))
-    f->Move(place.left, place.top, place.width > 0 ? place.width : -1, place.height > 0 ? place.height : -1);
+  ui::Form* f = Use(window);
+  if (!f) return;
+  f->Move(place.left, place.top, place.width > 0 ? place.width : -1, place.height > 0 ? place.height : -1);
+  if (!f->Visible()) hidden_places_[std::string(window)] = place;
 }
 
 void QtShellWindows::SetNormal(std::string_view window) {

@@ -1,6 +1,7 @@
 #pragma once
 // The shell's windows on the Qt form registry: windows by name, menus and
 // timers of main1, labels of any window by name and index.
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -76,6 +77,9 @@ class QtShellWindows : public ShellWindows {
 
   ui::Forms& forms_;
   SharedState& s_;
+  // Places given while a window was hidden: the window's frame is known only
+  // once it shows, so the place is given again then.
+  std::map<std::string, WindowPlace, std::less<>> hidden_places_;
 };
 
 }  // namespace dorva::shell

@@ -56,6 +56,8 @@ struct WorkstationOptions {
   CommandDispatcher* dispatcher = nullptr;
   PictureMouse* mouse = nullptr;
   SerialPort* serial = nullptr;
+  // The low-level write of the settings and shut-down saves (tests).
+  std::function<ssize_t(int fd, const void* data, std::size_t size)> write;
   // What the end of the program does; null: leave the event loop.
   std::function<void(int code)> on_end;
 };

@@ -37,28 +37,38 @@ inline std::string Main1State(ui::Forms& forms) {
 // Output register writes of the machine, handed on to the bench.
 class TracePort : public port::MachinePort {
  public:
-  TracePort(port::MachinePort& next, std::function<void(std::string)> note) : next_(next), note_(std::move(note)) {}
+  TracePort(port::MachinePort& next, std::function<void(std::string)> note, std::function<void()> after)
+      : next_(next), note_(std::move(note)), after_(std::move(after)) {}
   void CardOut(int32_t port, uint8_t value) override {
     note_("port " + std::to_string(value));
     next_.CardOut(port, value);
+    if (after_) after_();
   }
   uint8_t CardIn(int32_t channel) override { return next_.CardIn(channel); }
   void Out(int32_t port, uint8_t value) override {
     note_("out " + std::to_string(port) + " " + std::to_string(value));
     next_.Out(port, value);
+    if (after_) after_();
   }
-  void OutWord(int32_t port, uint16_t value) override { next_.OutWord(port, value); }
+  void OutWord(int32_t port, uint16_t value) override {
+    next_.OutWord(port, value);
+    if (after_) after_();
+  }
   uint8_t In(int32_t port) override { return next_.In(port); }
 
  private:
   port::MachinePort& next_;
   std::function<void(std::string)> note_;
+  std::function<void()> after_;
 };
 
 class TraceSettings : public SettingsLoader {
  public:
-  TraceSettings(SettingsLoader& next, std::function<void(std::string)> note) : next_(next), note_(std::move(note)) {}
+  TraceSettings(SettingsLoader& next, std::function<void(std::string)> note,
+                std::function<void(std::string_view)> before)
+      : next_(next), note_(std::move(note)), before_(std::move(before)) {}
   void LoadAndUnload(std::string_view window) override {
+    if (before_) before_(window);
     note_("load " + std::string(window));
     next_.LoadAndUnload(window);
   }
@@ -71,6 +81,7 @@ class TraceSettings : public SettingsLoader {
  private:
   SettingsLoader& next_;
   std::function<void(std::string)> note_;
+  std::function<void(std::string_view)> before_;
 };
 
 // 100 little-endian int16 slots.
@@ -108,6 +119,9 @@ struct Station {
   std::vector<int> ended;
   WorkstationOptions options;
   std::unique_ptr<Workstation> ws;
+  // Hooks of the taps: after every port write, before every settings load.
+  std::function<void()> after_port_write;
+  std::function<void(std::string_view)> before_load;
 
   Station() {
     ::dorva::test::QtTestApp();
@@ -120,11 +134,19 @@ struct Station {
     options.op = &op;
     options.on_end = [this](int code) { ended.push_back(code); };
     options.wrap_port = [this](port::MachinePort& bench) {
-      port_ = std::make_unique<TracePort>(bench, [this](std::string s) { Note(std::move(s)); });
+      port_ = std::make_unique<TracePort>(
+          bench, [this](std::string s) { Note(std::move(s)); },
+          [this] {
+            if (after_port_write) after_port_write();
+          });
       return port_.get();
     };
     options.wrap_settings = [this](SettingsLoader& records) {
-      settings_ = std::make_unique<TraceSettings>(records, [this](std::string s) { Note(std::move(s)); });
+      settings_ = std::make_unique<TraceSettings>(
+          records, [this](std::string s) { Note(std::move(s)); },
+          [this](std::string_view w) {
+            if (before_load) before_load(w);
+          });
       return settings_.get();
     };
   }
