@@ -1,6 +1,7 @@
 // The bench's faceted round brilliant (D 6.50 mm, table corners on the
 // eight mains, crown 34.5 degrees at the mains, pavilion 40.75, girdle 3 %)
 // measured end to end on the simulated machine and camera.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -76,6 +77,8 @@ TEST(RoundAutoBench, StoneTurnedThirteenDegrees) {
   const double turn = 13;
   const bench::BenchSetup setup = BrilliantBench(turn);  // no sensor noise: see the closing print
   Rig r({&setup, nullptr, nullptr});
+  r.s().acq.GirdleMinima.fill(99);  // the last stone's
+  r.s().acq.FacetOffsets.fill(99);
   MeasureRoundAuto(r.rig());
   EXPECT_TRUE(r.Boxes().empty());
   const auto& t = r.s().acq.FacetSweepTable;
@@ -128,7 +131,12 @@ TEST(RoundAutoBench, StoneTurnedThirteenDegrees) {
   const double fromStart = std::remainder(static_cast<double>(steps), 1600.0);
   std::printf("round auto: %lld half-steps, %+.0f from the start\n", static_cast<long long>(steps), fromStart);
   EXPECT_LE(std::fabs(fromStart), 4);
-  EXPECT_GT(r.s().acq.ThinGirdleMax, 0);  // this stone's girdle minima, not the last one's
+  // The statistics take this stone's girdle minima and facet offsets.
+  const auto& a = r.s().acq;
+  EXPECT_EQ(a.ThinGirdleMax, *std::max_element(a.GirdleMinima.begin(), a.GirdleMinima.end()));
+  EXPECT_EQ(a.FacetOffsetMax, *std::max_element(a.FacetOffsets.begin(), a.FacetOffsets.begin() + 8));
+  EXPECT_LT(a.ThinGirdleMax, 99);
+  EXPECT_LT(a.FacetOffsetMax, 99);
 
   // With the camera's noise two nearly equal samples beside a main can trade
   // places as the peak; the run still completes and ends at its start.

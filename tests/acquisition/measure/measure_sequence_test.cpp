@@ -1,6 +1,6 @@
 // The measuring sequences with a scripted operator, frames from a test
 // driver and the virtual machine behind the port: step counts, returns,
-// Esc, the failure paths and the mends of the stored sequences.
+// Esc, the failure paths, and the stored sequences ending at a failed view.
 #include "acquisition/measure/measure_sequences.h"
 
 #include <cmath>
@@ -340,6 +340,10 @@ TEST(MeasureSequenceSweep, LiveSweepsTurnsAndReturns) {
   SweepDiameterStored40(stored.rig());
   EXPECT_TRUE(stored.Boxes().empty());
   EXPECT_NEAR(stored.s().acq.DiameterMax, o.s().acq.DiameterMax, 1e-9);
+  stored.store.Clear(17);
+  SweepDiameterStored40(stored.rig());
+  EXPECT_EQ(stored.Boxes(), std::vector<std::string>{kCanNotMeasure});
+  EXPECT_EQ(stored.s().shell.MeasureFailed, 0);
 }
 
 TEST(MeasureSequenceGauge, ScaleFromAGaugeOfKnownDiameter) {

@@ -1,6 +1,6 @@
 // MeasureProfile over edge arrays filled straight from a body (x unrounded):
 // the failure paths, the settings that change what is measured, the
-// princess rules, the range checks, and the mends of its failure handling.
+// princess rules, the range checks, and how it ends at its first failure.
 #include "acquisition/measure/profile_measure.h"
 
 #include <cmath>
