@@ -263,18 +263,22 @@ void CalibrateFromGauge(MeasureRig& rig) {
     ScanSilhouette(rig);
     failed = !MeasureViewWidth(rig);
   }
-  if (failed) {
+  // A scale the calibration record cannot hold is no scale either.
+  const double perMm = failed ? 0 : a.DiameterMean / 8 * 100 / c.GaugeDiameter;
+  const auto whole = vb::ToInt16(perMm);
+  const auto baseShift = vb::ToInt16(perMm * c.GaugeHeight * 0.01);
+  if (failed || !whole || !baseShift) {
     s.plan.Diameter[0] = c.GaugeDiameter / 100.0;
     s.shell.MeasureFailed = 0;
     return;
   }
   s.plan.Diameter[0] = a.DiameterMean / 8;
-  c.PixelsPerMm = s.plan.Diameter[0] * 100 / c.GaugeDiameter;
-  c.SideScale1Whole = vb::CInt(c.PixelsPerMm);
-  c.SideScale1Hundredths = vb::CInt(vb::Val(vb::Format((c.PixelsPerMm - c.SideScale1Whole) * 100, "00")));
+  c.PixelsPerMm = perMm;
+  c.SideScale1Whole = *whole;
+  c.SideScale1Hundredths = vb::ToInt16(vb::Val(vb::Format((perMm - *whole) * 100, "00"))).value_or(0);
   a.HeightSum /= 8;
   s.CurrentPlan = 0;
-  s.plan.BaseRow[0] = s.plan.BaseRow[0] + vb::CInt(c.PixelsPerMm * c.GaugeHeight * 0.01) - a.HeightSum;
+  s.plan.BaseRow[0] = s.plan.BaseRow[0] + *baseShift - a.HeightSum;
   a.ActualHeight = c.PixelsPerMm * c.GaugeHeight * 0.01;
   c.SaveLiveCalibration = 1;
   rig.services.SaveCalibrationRecord();

@@ -226,6 +226,7 @@ void ShowFacetOffsets(MeasureRig& rig) {
   std::array<std::string, 8> offsetText;
   for (int k = 0; k < 8; ++k) {
     double A = t[51 + k];
+    if (!std::isfinite(A) || std::fabs(A) > 1e6) A = 0;  // no facet found there
     if (k == 7 && A > 360) A -= 360, wrap = true;
     const float r = static_cast<float>(A / 9);
     const double whole = std::floor(r);
@@ -245,7 +246,10 @@ void ShowFacetOffsets(MeasureRig& rig) {
     std::rotate(offsetText.begin(), offsetText.begin() + 7, offsetText.end());
   }
   std::array<double, 8> shown{};
-  for (int k = 0; k < 8; ++k) shown[k] = wrap ? (k == 0 ? t[58] - 360 : t[51 + k - 1]) : t[51 + k];
+  for (int k = 0; k < 8; ++k) {
+    shown[k] = wrap ? (k == 0 ? t[58] - 360 : t[51 + k - 1]) : t[51 + k];
+    if (!std::isfinite(shown[k]) || std::fabs(shown[k]) > 1e6) shown[k] = 0;
+  }
   for (int k = 0; k < 8; ++k) {
     rig.services.SetLab1(k, offsetText[k]);
     rig.services.SetLab1(8 + k, vb::CStr(shown[k]));
