@@ -6,24 +6,13 @@
 
 #include "fitting/geometry/global3d.h"
 #include "fitting/rough/cls_image.h"
+#include "platform/runtime/scoped_flag.h"
 
 namespace dorva::fitting {
 
 namespace {
 
 int32_t HalfEven(double v) { return RoundToInt32(v); }
-
-// Keeps the running flag up for one creation or export, whatever way it ends.
-class RunningGuard {
- public:
-  explicit RunningGuard(bool& flag) : flag_(flag) { flag_ = true; }
-  ~RunningGuard() { flag_ = false; }
-  RunningGuard(const RunningGuard&) = delete;
-  RunningGuard& operator=(const RunningGuard&) = delete;
-
- private:
-  bool& flag_;
-};
 
 // Copies the stored view into the work buffer, clipped to the smaller of
 // the two; the rest of the buffer becomes background (white).
@@ -66,7 +55,7 @@ RoughCreationResult ImageCreateRoutines::CreateRoughFromImages(RoughCreationInpu
     r.Outcome = RoughOutcome::Refused;
     return r;
   }
-  RunningGuard guard(running_);
+  ScopedFlag guard(running_);
   if (input.PlaneHeight < 1) input.PlaneHeight = 1;
   const size_t needed = static_cast<size_t>(std::max(0, input.BytesPerScanLine)) *
                         static_cast<size_t>(std::max(0, input.ImageHeight));

@@ -7,6 +7,7 @@
 #include "fitting/rough/rough_creation.h"
 #include "fitting/rough/rough_file.h"
 #include "platform/runtime/atomic_file.h"
+#include "platform/runtime/scoped_flag.h"
 
 namespace dorva::fitting {
 
@@ -27,17 +28,6 @@ std::filesystem::path StationRoughFile(const std::filesystem::path& folder) {
   }
   return folder / "1.3dd";
 }
-
-class RunningGuard {
- public:
-  explicit RunningGuard(bool& flag) : flag_(flag) { flag_ = true; }
-  ~RunningGuard() { flag_ = false; }
-  RunningGuard(const RunningGuard&) = delete;
-  RunningGuard& operator=(const RunningGuard&) = delete;
-
- private:
-  bool& flag_;
-};
 
 }  // namespace
 
@@ -79,7 +69,7 @@ std::string ImageCreateRoutines::SilhouetteFileBytes(const std::vector<std::vect
 
 Status ImageCreateRoutines::WriteSilhouetteObjectFile(const SilhouetteExportInput& input, SilhouetteExportHost& host) {
   if (running_) return Fail("A 3D creation is already running.");
-  RunningGuard guard(running_);
+  ScopedFlag guard(running_);
   host.ClearAbort();
   host.BeginExport();
   const double factor =

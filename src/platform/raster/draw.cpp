@@ -345,18 +345,9 @@ void FillRectangle(Image& img, int32_t x0, int32_t y0, int32_t x1, int32_t y1, c
 void FillRegion(Image& img, const PolygonRegion& region, const Brush& brush, Rop2 op) {
   if (brush.style == FillStyle::Transparent || region.Empty()) return;
   const Colour colour = brush.colour & kColourMask;
-  const int32_t first = std::max(region.Top(), 0);
-  const int32_t last = std::min(region.Top() + region.RowCount(), img.Height());
-  for (int32_t y = first; y < last; ++y) {
-    Colour* row = img.Row(y);
-    for (const PixelSpan& s : region.RowSpans(y)) {
-      const int32_t x0 = std::max(s.x0, 0);
-      const int32_t x1 = std::min(s.x1, img.Width());
-      for (int32_t x = x0; x < x1; ++x) {
-        if (brush.style == FillStyle::Solid || BrushCovers(brush.style, x, y)) row[x] = ApplyRop2(op, row[x], colour);
-      }
-    }
-  }
+  ForEachRegionPixel(img, region, [&](Colour& px, int32_t x, int32_t y) {
+    if (brush.style == FillStyle::Solid || BrushCovers(brush.style, x, y)) px = ApplyRop2(op, px, colour);
+  });
 }
 
 void DrawPolygon(Image& img, std::span<const IntPoint> points, const Pen& pen, const Brush& brush, Rop2 op) {

@@ -2,6 +2,7 @@
 // Device-level drawing into an Image, in whole pixels: pens with dash styles,
 // lines, boxes, polygons, ellipses, gradients and stretched copies. The picture
 // box (picture_box.h) turns its user scale into these calls.
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -134,5 +135,20 @@ void GradientRectangle(Image& img, const TriVertex& a, const TriVertex& b, bool 
 // Pixels outside either picture are skipped. src may be dst.
 void StretchCopy(Image& dst, int32_t dx, int32_t dy, int32_t dw, int32_t dh, const Image& src, int32_t sx,
                  int32_t sy, int32_t sw, int32_t sh);
+
+// Visits every pixel of the picture that the region covers, row by row:
+// f(pixel, x, y). The one walk that region fills and gradients share.
+template <typename F>
+void ForEachRegionPixel(Image& img, const PolygonRegion& region, F&& f) {
+  const int32_t first = std::max(region.Top(), 0);
+  const int32_t last = std::min(region.Top() + region.RowCount(), img.Height());
+  for (int32_t y = first; y < last; ++y) {
+    Colour* row = img.Row(y);
+    for (const PixelSpan& s : region.RowSpans(y)) {
+      const int32_t x1 = std::min(s.x1, img.Width());
+      for (int32_t x = std::max(s.x0, 0); x < x1; ++x) f(row[x], x, y);
+    }
+  }
+}
 
 }  // namespace dorva::raster

@@ -39,28 +39,19 @@ void GradientTriangle(Image& img, const TriVertex& a, const TriVertex& b, const 
   const double ax = a.x, ay = a.y, bx = b.x, by = b.y, cx = c.x, cy = c.y;
   const double area = (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
   if (area == 0) return;
-  const int32_t first = std::max(region.Top(), 0);
-  const int32_t last = std::min(region.Top() + region.RowCount(), img.Height());
-  for (int32_t y = first; y < last; ++y) {
-    Colour* row = img.Row(y);
-    for (const PixelSpan& s : region.RowSpans(y)) {
-      const int32_t x0 = std::max(s.x0, 0);
-      const int32_t x1 = std::min(s.x1, img.Width());
-      for (int32_t x = x0; x < x1; ++x) {
-        // Weights at the pixel's own position: a pixel on a vertex takes its colour.
-        double wa = ((bx - x) * (cy - y) - (by - y) * (cx - x)) / area;
-        double wb = ((cx - x) * (ay - y) - (cy - y) * (ax - x)) / area;
-        double wc = 1.0 - wa - wb;
-        wa = std::clamp(wa, 0.0, 1.0);
-        wb = std::clamp(wb, 0.0, 1.0);
-        wc = std::clamp(wc, 0.0, 1.0);
-        const double sum = wa + wb + wc;
-        wa /= sum, wb /= sum, wc /= sum;
-        row[x] = FromChannels(wa * a.red + wb * b.red + wc * c.red, wa * a.green + wb * b.green + wc * c.green,
-                              wa * a.blue + wb * b.blue + wc * c.blue);
-      }
-    }
-  }
+  ForEachRegionPixel(img, region, [&](Colour& px, int32_t x, int32_t y) {
+    // Weights at the pixel's own position: a pixel on a vertex takes its colour.
+    double wa = ((bx - x) * (cy - y) - (by - y) * (cx - x)) / area;
+    double wb = ((cx - x) * (ay - y) - (cy - y) * (ax - x)) / area;
+    double wc = 1.0 - wa - wb;
+    wa = std::clamp(wa, 0.0, 1.0);
+    wb = std::clamp(wb, 0.0, 1.0);
+    wc = std::clamp(wc, 0.0, 1.0);
+    const double sum = wa + wb + wc;
+    wa /= sum, wb /= sum, wc /= sum;
+    px = FromChannels(wa * a.red + wb * b.red + wc * c.red, wa * a.green + wb * b.green + wc * c.green,
+               wa * a.blue + wb * b.blue + wc * c.blue);
+  });
 }
 
 void GradientRectangle(Image& img, const TriVertex& a, const TriVertex& b, bool vertical) {

@@ -1,5 +1,7 @@
 #include "platform/runtime/atomic_file.h"
 
+#include "platform/runtime/binary_file.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <string>
@@ -80,29 +82,13 @@ Status WriteAll(int fd, std::string_view bytes, const AtomicWriteOptions& option
 Status CopyToBackup(const fs::path& target, const AtomicWriteOptions& options) {
   std::error_code ec;
   if (!fs::exists(target, ec)) return Success();
-  std::string old;
-  {
-    int fd = ::open(target.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return FileErrorFromErrno(errno);
-    char buf[65536];
-    for (;;) {
-      ssize_t n = ::read(fd, buf, sizeof buf);
-      if (n < 0) {
-        if (errno == EINTR) continue;
-        int err = errno;
-        ::close(fd);
-        return FileErrorFromErrno(err);
-      }
-      if (n == 0) break;
-      old.append(buf, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-  }
+  auto old = vb::ReadWholeFile(target);
+  if (!old) return old.error();
   AtomicWriteOptions plain = options;
   plain.keep_backup = false;
   fs::path backup = target;
   backup += ".bak";
-  return WriteFileAtomic(backup, old, plain);
+  return WriteFileAtomic(backup, std::string_view(reinterpret_cast<const char*>(old->data()), old->size()), plain);
 }
 
 }  // namespace
