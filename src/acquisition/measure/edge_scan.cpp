@@ -231,7 +231,9 @@ void ScanSilhouetteMci(MeasureRig& rig) {
   const std::string tail =
       " " + vb::Str(w) + " " + vb::Str(1) + " handle  " + vb::CStr(static_cast<int64_t>(handle)) + " wait ";
   for (double r = s.plan.BaseRow[0] - c.TableOffsetRows + 2; handle != 0 && r >= c.CaptureOffsetY + 5; r -= 1) {
-    const std::string command = head + vb::Str(vb::RoundHalfEven(r)) + tail;
+    // Str of a whole number: a blank for the sign, then the digits.
+    const int64_t row = static_cast<int64_t>(vb::RoundHalfEven(r));
+    const std::string command = head + (row < 0 ? "" : " ") + std::to_string(row) + tail;
     // A row the device did not deliver has no silhouette to find.
     bool delivered = rig.capture.SendMciCommand(command) != "ERR";
     std::span<uint8_t> bytes = memory->Lock(handle);
