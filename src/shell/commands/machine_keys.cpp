@@ -352,7 +352,9 @@ void KeyDispatcher::RotateAndMark() {
   // The focus axis back to where the turn started.
   Guarded([&] {
     const int32_t steps = std::abs(static_cast<int32_t>(a.FocusStepCount));
-    const int d = a.FocusStepCount < 1 ? 0 : 1;
+    int d = a.FocusStepCount < 1 ? 0 : 1;
+    // The counters count the wound way: an inverted axis steps the other way to get back.
+    if (m.FocusMotorInverted == 1) d = 1 - d;
     for (int32_t i = 0; i < steps; ++i) {
       io_.DelayLoop(sh.calibration.StepDelay);
       io_.StepMotor(3, d);
@@ -369,7 +371,8 @@ void KeyDispatcher::RotateAndMark() {
       pos += 8 * eighth;
     }
     a.Motor1Position = pos;
-    const int d = pos > 0 ? 1 : 0;
+    int d = pos > 0 ? 1 : 0;
+    if (sh.settings.Motor1Reversed == 1) d = 1 - d;
     const int32_t steps = std::abs(pos);
     for (int32_t i = 0; i < steps; ++i) {
       io_.DelayLoop(sh.calibration.StepDelay);
