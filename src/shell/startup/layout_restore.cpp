@@ -6,22 +6,18 @@
 
 namespace dorva::shell {
 
-namespace {
-// Whole pixels, so that a place survives the screen's rounding.
-constexpr int OnPixel(int twips) { return (twips + 7) / 15 * 15; }
-}  // namespace
-
 WindowPlace BuiltInPlace(std::string_view window) {
   constexpr int kRight = kMainBuiltInWidth + 150;
   constexpr int kBelow = kMainBuiltInHeight + 150;
   if (window == "main1") return {0, kMainBuiltInWidth, 0, kMainBuiltInHeight};
   if (window == "main11") return {kRight, 0, 0, 0};
-  if (window == "main12") return {kRight, 0, OnPixel(1600 + kMainBuiltInHeight / 2), 0};
+  // Below the Parameter window.
+  if (window == "main12") return {kRight, 0, 6000, 0};
   if (window == "main14") return {0, 0, kBelow, 0};
   if (window == "Main15") return {7950, 0, kBelow, 0};
-  if (window == "main13") return {7950, 0, kBelow + 2400, 0};
+  if (window == "main13") return {7950, 0, kBelow + 2100, 0};
   if (window == "mark11") return {kRight + 4800, 0, 0, 0};
-  if (window == "frmMarkPanel") return {kRight + 4800, 0, OnPixel(1600 + kMainBuiltInHeight / 2), 0};
+  if (window == "frmMarkPanel") return {kRight + 4800, 0, 6000, 0};
   return {kRight, 0, kBelow, 0};  // main16, labo
 }
 
