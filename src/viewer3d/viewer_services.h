@@ -81,7 +81,10 @@ class LeastViewer : public ViewerServices {
   void Load3DS(const std::string& path) override { Note("Load3DS " + path); }
   void CenterMesh(int mesh) override { Note("CenterMesh " + std::to_string(mesh)); }
   void SetAllFaceColors(const ColorRGB&, double) override { Note("SetAllFaceColors"); }
-  void SetMeshColor(int mesh, const ColorRGB&, double) override { Note("SetMeshColor " + std::to_string(mesh)); }
+  void SetMeshColor(int mesh, const ColorRGB& colour, double) override {
+    Note("SetMeshColor " + std::to_string(mesh) + " " + std::to_string(static_cast<int>(colour.R)) + " " +
+         std::to_string(static_cast<int>(colour.G)) + " " + std::to_string(static_cast<int>(colour.B)));
+  }
   void RedrawPlans3D() override { Note("RedrawPlans3D"); }
   void StoreCutLine() override { Note("StoreCutLine"); }
   int PickFace(int, int) override { return 0; }

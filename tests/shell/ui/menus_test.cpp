@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <chrono>
+#include <thread>
 
 #include "shell/menus/menu_actions.h"
 #include "shell/startup/layout_restore.h"
@@ -26,6 +28,14 @@ void Click(Station& st, const std::string& item, int index = -1) {
 }
 
 using Call = RefreshOnlyDispatcher::Call;
+
+// The deferred close polls on a real timer.
+void WaitUntilUnloaded(Station& st) {
+  for (int i = 0; i < 100 && st.windows().IsLoaded("main1"); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    st.ws->forms().PumpEvents();
+  }
+}
 
 TEST(shell_MenuClicks, ItemsSendTheirKeysToTheDispatchers) {
   Station st;
@@ -220,9 +230,32 @@ TEST(shell_InputGate, ALongRunDropsMenuAndToolBarClicksButLetsTheStopCommandsThr
     EXPECT_TRUE(st.windows().IsLoaded("main1"));
     EXPECT_TRUE(st.ended.empty());
   }
-  for (int i = 0; i < 50 && st.windows().IsLoaded("main1"); ++i) st.ws->forms().WaitFor(std::chrono::milliseconds(20), true);
+  WaitUntilUnloaded(st);
   EXPECT_FALSE(st.windows().IsLoaded("main1"));
   EXPECT_EQ(st.ended, std::vector<int>{0});
+}
+
+TEST(shell_InputGate, TheCloseBoxAndAMissingProgramFileInALongRunStopItThenShutDown) {
+  for (bool close_box : {true, false}) {
+    Station st;
+    ASSERT_TRUE(st.Start());
+    {
+      LongRunScope run(st.s().shell);
+      if (close_box) {
+        MainWindow(st).close();
+      } else {
+        menus::OpenProgramFile(st.ctx(), "nothing.txt", true);
+      }
+      EXPECT_EQ(st.s().shell.AbortRequest, -1);
+      EXPECT_EQ(st.s().shell.EscapeStop, -1);
+      EXPECT_TRUE(st.windows().IsLoaded("main1"));
+      EXPECT_FALSE(st.s().shell.ProgramEnding);
+    }
+    WaitUntilUnloaded(st);
+    EXPECT_FALSE(st.windows().IsLoaded("main1"));
+    EXPECT_TRUE(st.s().shell.ProgramEnding);
+    EXPECT_EQ(st.ended, std::vector<int>{0});
+  }
 }
 
 TEST(shell_ProgramFile, AMissingFileWithAbortTellsThePathAndShutsDown) {

@@ -71,6 +71,9 @@ TEST_P(shell_Safety, TheLaserIsNeverOnThroughStartUpAndShutDownAndTheVacuumEndsO
   EXPECT_EQ(st.s().machine.LaserInverted, GetParam().inverted);
   EXPECT_GT(out.writes, 3);
   EXPECT_EQ(out.laser_on, 0);
+  // The first bytes carry the laser's off state of this board.
+  const std::string first = "out 888 " + std::to_string(GetParam().inverted ? 64 : 0) + " [none]";
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(st.trace[static_cast<std::size_t>(i)], first);
   const bench::VirtualMachine& machine = st.ws->devices().bench().machine();
   st.Exit();
   EXPECT_EQ(out.laser_on, 0);

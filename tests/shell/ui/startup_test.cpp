@@ -10,6 +10,7 @@
 #include "shell/startup/station_devices.h"
 #include "shell/ui/main1.h"
 #include "shell/ui/station_fixture.h"
+#include "platform/bench/virtual_overlay.h"
 #include "viewer3d/viewer_services.h"
 
 namespace dorva::shell::test {
@@ -45,6 +46,9 @@ TEST(shell_Startup, FreshStationAsksNothingAndShowsMainWindowWithToolWindows) {
   EXPECT_EQ(st.windows().Caption("main1"), kAnalyserTitle);  // the template's DualCamera 0
   EXPECT_NE(s.acq.CaptureWindow, 0);
   EXPECT_TRUE(st.ws->devices().bench().connected());
+  // The largest table starts below the smallest.
+  EXPECT_EQ(s.acq.TblMax, 50);
+  EXPECT_EQ(s.acq.TblMin, 60);
   // The plan positions come from the designed drawing area: Plan-1 on the
   // bench's turntable axis.
   EXPECT_EQ(s.plan.SideX[0], 320);
@@ -75,6 +79,20 @@ TEST(shell_Startup, OrderOfPortWritesSettingsLoadsAndTheMainWindowLoad) {
   });
   EXPECT_GT(load_writes, 0);
   EXPECT_EQ(t.back(), "EndStartupUnlock [loaded]");
+}
+
+TEST(shell_Startup, WithTheOverlayDeviceThereIsNoCaptureWindowAndTheDeviceOpensAndCloses) {
+  Station st;
+  SetInt16Slots(st.File("CLRS"), {{kOverlaySlot, 1}});
+  ASSERT_TRUE(st.Start());
+  EXPECT_TRUE(st.op.shown().empty());
+  EXPECT_EQ(st.s().acq.CaptureWindow, 0);
+  const bench::VirtualOverlay& overlay = st.ws->devices().bench().overlay();
+  EXPECT_TRUE(overlay.is_open());
+  ASSERT_FALSE(overlay.received().empty());
+  EXPECT_EQ(overlay.received()[0].rfind("open overlay alias vb style child parent ", 0), 0u);
+  st.Exit();
+  EXPECT_EQ(overlay.received().back(), "close vb");
 }
 
 struct ModeCase {
