@@ -79,6 +79,8 @@ class ShellWindows {
   // What a proportion refresh filled, onto the Parameter window, the main
   // picture's value labels, the Entry window's yield and the bruting panel.
   virtual void ApplyDisplay(const ProportionDisplay& display) = 0;
+  // Prints the main window's image.
+  virtual void PrintMain() = 0;
   // The main window's status line Label2(0).
   virtual void ShowStatus(const std::string& text) = 0;
 };

@@ -275,6 +275,10 @@ void QtShellWindows::ApplyDisplay(const ProportionDisplay& d) {
     ApplyLabel(FindLabel(Window("main16"), "Label9", i), d.main16_Label9[static_cast<std::size_t>(i)], false);
 }
 
+void QtShellWindows::PrintMain() {
+  if (Main1* m = main1()) m->PrintForm();
+}
+
 void QtShellWindows::ShowStatus(const std::string& text) {
   Main1* m = main1();
   if (!m) return;

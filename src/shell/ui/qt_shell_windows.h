@@ -66,6 +66,7 @@ class QtShellWindows : public ShellWindows {
   void RefreshToolBar() override;
   void ApplyDisplay(const ProportionDisplay& display) override;
   void ShowStatus(const std::string& text) override;
+  void PrintMain() override;
 
   Main1* main1() const;
 

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
+#include "shell/menus/main1_operations.h"
 #include "shell/menus/menu_actions.h"
 #include "shell/startup/layout_restore.h"
 #include "shell/startup/main1_load.h"
@@ -395,6 +397,64 @@ TEST(shell_ResizeLock, LockedSettingsHoldTheMainWindowAtTheLayoutsPlaceOnlyWhenO
       EXPECT_NE(before, st.windows().Place("main1"));
     }
   }
+}
+
+TEST(shell_MainOperations, SwitchesTheCornerSelectorAndTheRepaintRule) {
+  Station st;
+  ASSERT_TRUE(st.Start());
+  ShellContext& c = st.ctx();
+  SharedState& s = st.s();
+  RefreshOnlyDispatcher& d = *st.ws->refresh_dispatcher();
+
+  menus::OwnMarks marks;
+  menus::DrawStyleSwitch(c, marks);  // was unchecked: 0
+  EXPECT_EQ(s.shell.DrawStyle, 0);
+  menus::DrawStyleSwitch(c, marks);  // was checked: 1
+  EXPECT_EQ(s.shell.DrawStyle, 1);
+  menus::TwoBottomsSwitch(c, marks);
+  EXPECT_EQ(s.acq.TwoBottomsOnly, 1);
+  d.clear();
+  menus::DiamondSwitch(c, marks);
+  EXPECT_EQ(marks.diamond_caption, "Hide-&Diamond");
+  EXPECT_TRUE(d.calls().empty());
+  menus::DiamondSwitch(c, marks);
+  EXPECT_EQ(marks.diamond_caption, "Show-&Diamond");
+  EXPECT_EQ(d.calls()[0], (Call{false, 'u', 0}));
+
+  const int expected_axis[] = {1, 0, 1, 0};
+  for (int sel = 0; sel <= 3; ++sel) {
+    d.clear();
+    menus::CornerSelector(c, sel);
+    EXPECT_EQ(s.shell.AxisSelector, expected_axis[sel]);
+    ASSERT_EQ(d.calls().size(), 1u);
+    EXPECT_EQ(d.calls()[0], sel <= 1 ? (Call{false, 'P', 0}) : (Call{true, 'X', 2}));
+  }
+
+  // The repaint marks the plan meshes stale in the editing modes that change
+  // their shape, and draws while the current plan's model shows.
+  struct RepaintCase {
+    int16_t edit_mode, painted;
+    int16_t valid;
+  };
+  for (const RepaintCase& r : {RepaintCase{3, 1, 0}, RepaintCase{1, 1, 1}, RepaintCase{14, 1, 0},
+                               RepaintCase{1, 0, 0}, RepaintCase{100, 1, 1}}) {
+    s.shell.EditMode = r.edit_mode;
+    s.shell.MeshesPainted = r.painted;
+    menus::RepaintMain(c);
+    EXPECT_EQ(s.viewer3d.PlanMeshValid, r.valid) << r.edit_mode;
+    EXPECT_EQ(s.shell.MeshesPainted, 1);
+  }
+  const auto& viewer = st.ws->least_viewer()->calls();
+  const auto redraws = [&] { return std::count(viewer.begin(), viewer.end(), "RedrawPlans3D"); };
+  const auto before = redraws();
+  c.viewer().SetMeshVisible(1, false);
+  s.CurrentPlan = 0;
+  s.shell.NewGraphOnly = 1;
+  menus::RepaintMain(c);
+  EXPECT_EQ(redraws(), before);
+  s.shell.NewGraphOnly = 0;
+  menus::RepaintMain(c);
+  EXPECT_EQ(redraws(), before + 1);
 }
 
 }  // namespace
