@@ -4,9 +4,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
+#include <set>
 
 #include "acquisition/measure/measure_sequences.h"
 #include "acquisition/measure/round_auto.h"
+#include "acquisition/measure/faceted_brilliant.h"
 #include "acquisition/measure/measure_fixture.h"
 
 namespace dorva::acquisition::measure_test {
@@ -149,6 +152,96 @@ TEST(RoundAutoBench, StoneTurnedThirteenDegrees) {
     worstNoisy = std::max(worstNoisy, std::fabs(std::remainder(n.s().acq.FacetSweepTable[51 + j] - 9.5, 45.0)));
   std::printf("round auto with noise: facets within %.2f degrees of the mains' directions\n", worstNoisy);
   EXPECT_LE(std::fabs(std::remainder(static_cast<double>(n.bench().machine().turntable_steps()), 1600.0)), 4);
+}
+
+// The same proportions cut with flat facets: bezels and pavilion mains face
+// azimuth 45 k with their girdle points there, the upper-girdle ridges lie
+// between them. The crown's half-width peaks on those ridges, so the mains
+// come out halfway between peaks, where this stone has them.
+bench::BenchSetup FacetedBench(double turn, double noise) {
+  bench::BenchSetup setup;
+  auto model = bench::ParseObj(FacetedBrilliantObj(), "faceted-brilliant.obj");
+  EXPECT_TRUE(model.ok());
+  bench::StoneModel stone = *model;
+  EXPECT_TRUE(stone.closed);
+  const double c = std::cos(turn * kDeg), s = std::sin(turn * kDeg);
+  for (auto& v : stone.vertices) v = {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+  setup.geometry = bench::ResolveGeometry({}, {768, 576, 50, 50, 384, 384, 288, 540, 200});
+  setup.stone = bench::PlaceOnPlate(stone, {});
+  setup.config.noise = noise;
+  return setup;
+}
+
+TEST(RoundAutoBench, FacetedStoneHasItsFacets) {
+  const FacetedBrilliant b;
+  auto model = bench::ParseObj(FacetedBrilliantObj(b), "faceted-brilliant.obj");
+  ASSERT_TRUE(model.ok());
+  EXPECT_TRUE(model->closed);
+  // Each flat facet once, by its plane; counted by its angle to the table.
+  std::set<std::array<long, 4>> planes;
+  std::map<long, int> byTilt;
+  for (const auto& t : model->triangles) {
+    const bench::Vec3 &p = model->vertices[t[0]], &q = model->vertices[t[1]], &w = model->vertices[t[2]];
+    const double ux = q.x - p.x, uy = q.y - p.y, uz = q.z - p.z, vx = w.x - p.x, vy = w.y - p.y, vz = w.z - p.z;
+    double nx = uy * vz - uz * vy, ny = uz * vx - ux * vz, nz = ux * vy - uy * vx;
+    const double len = std::sqrt(nx * nx + ny * ny + nz * nz);
+    nx /= len, ny /= len, nz /= len;
+    const long tilt = std::lround(100 * std::acos(std::fabs(nz)) / kDeg);
+    const std::array<long, 4> key{tilt, std::lround(1e4 * nx), std::lround(1e4 * ny),
+                                  std::lround(1e5 * (nx * p.x + ny * p.y + nz * p.z))};
+    if (planes.insert(key).second) ++byTilt[tilt];
+  }
+  EXPECT_EQ(planes.size(), 1u + 8 + 8 + 16 + 128 + 8 + 16);
+  EXPECT_EQ(byTilt[0], 1);        // table
+  EXPECT_EQ(byTilt[3450], 8);     // bezels
+  EXPECT_EQ(byTilt[4075], 8);     // pavilion mains
+  EXPECT_EQ(byTilt[9000], 128);   // girdle
+  double top = 0;
+  int corners = 0;
+  for (const auto& v : model->vertices) {
+    top = std::max(top, v.z);
+    if (v.z != 0) continue;
+    EXPECT_NEAR(std::hypot(v.x, v.y), b.TableCorner(), 1e-6);
+    ++corners;
+  }
+  EXPECT_EQ(corners, 8);
+  EXPECT_NEAR(top, b.Height(), 1e-6);  // the culet
+  EXPECT_NEAR(100 * b.Height() / b.D, kDepth, 0.01);
+}
+
+TEST(RoundAutoBench, FacetedStoneTurnedThirteenDegrees) {
+  const double turn = 13;
+  // The left edge at turntable angle a shows azimuth 180 - a: the mains at 167 - 45 k.
+  const double main0 = 180 - turn;
+  // The samples come from whole-column edges, a pixel's step apart; the
+  // refinement turns a fifth of a pixel between the neighbours of a peak
+  // into about a third of a degree, and the seeded noise moves that about.
+  for (double noise : {0.0, bench::kNoiseSigma}) {
+    const bench::BenchSetup setup = FacetedBench(turn, noise);
+    Rig r({&setup, nullptr, nullptr});
+    MeasureRoundAuto(r.rig());
+    EXPECT_TRUE(r.Boxes().empty()) << noise;
+    const auto& t = r.s().acq.FacetSweepTable;
+    std::printf("faceted round auto, noise %.0f: main found - true:", noise);
+    for (int j = 0; j < 8; ++j) {
+      const double off = std::remainder(t[51 + j] - main0, 45.0);
+      std::printf(" %.2f%+.2f", t[51 + j] - off, off);
+      EXPECT_LE(std::fabs(off), 1.0) << noise << " main " << j;
+    }
+    std::printf("\n");
+    Report("faceted, at the mains", r.s(), AtMain());
+    // The width as the method takes it (see the test above).
+    EXPECT_LE(r.s().plan.Diameter[0], kD) << noise;
+    EXPECT_GE(r.s().plan.Diameter[0], kD - 2 - 2 * (1 + 2 + 3) * (1 / std::tan(40.75 * kDeg) + 1) / 8) << noise;
+    const PlanRecord& p = r.s().plan;
+    EXPECT_NEAR(p.BottomAngle[0], 40.75, 0.3) << noise;
+    EXPECT_NEAR(p.TopAngle[0], 34.5, 0.3) << noise;
+    EXPECT_NEAR(p.CrownHeight[0], kCrownHeight, 0.5) << noise;
+    EXPECT_NEAR(p.Girdle[0], 3, 0.5) << noise;
+    EXPECT_NEAR(p.TotalDepth[0], kDepth, 0.5) << noise;
+    EXPECT_NEAR(r.s().acq.TblMax, AtMain().table, 1.5) << noise;
+    EXPECT_LE(std::fabs(std::remainder(static_cast<double>(r.bench().machine().turntable_steps()), 1600.0)), 4);
+  }
 }
 
 }  // namespace
