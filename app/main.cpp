@@ -14,7 +14,7 @@
 namespace {
 
 const char kUsage[] =
-    "Usage: dorva [--station DIR]\n"
+    "Usage: dorva [--station DIR] [MODEL]\n"
     "\n"
     "Diamond planning workstation.\n"
     "\n"
@@ -29,6 +29,7 @@ const char kUsage[] =
     "                 (share/dorva/station-template beside the installed program,\n"
     "                 or station-template/ of the source tree); files already in\n"
     "                 a station are never overwritten.\n"
+    "  MODEL          a mesh file (.dex) or 3D Studio file (.3ds) to load at start.\n"
     "  --help         show this text.\n"
     "\n"
     "With no hardware configured the workstation runs on the simulated bench.\n";
