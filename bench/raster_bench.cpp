@@ -1,4 +1,5 @@
-// Raster figures: region point tests, whole-picture point reads, dashed lines.
+// Raster figures: region point tests, whole-picture point reads, dashed lines,
+// filled polygons.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -83,6 +84,25 @@ void BM_ThousandDashedLines300(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 1000 * 300);
 }
 BENCHMARK(BM_ThousandDashedLines300)->Unit(benchmark::kMillisecond);
+
+// A filled 80-point outline of about 300 pixels across, as the fitting
+// window's 3D view draws a few hundred of each frame: region build, fill and
+// outline together.
+void BM_DrawPolygon80(benchmark::State& state) {
+  std::vector<IntPoint> pts;
+  for (int i = 0; i < 80; ++i) {
+    const double a = 2 * std::numbers::pi * i / 80;
+    const double r = 150 + 15 * std::sin(3 * a);
+    pts.push_back({static_cast<int32_t>(std::lround(384 + r * std::cos(a))),
+                   static_cast<int32_t>(std::lround(288 + 0.8 * r * std::sin(a)))});
+  }
+  Image img(768, 576, 0x404040);
+  for (auto _ : state) {
+    DrawPolygon(img, pts, Pen{0xFFFFFF, 1, PenStyle::Solid}, Brush{0x808080, FillStyle::Solid}, Rop2::CopyPen);
+    benchmark::DoNotOptimize(img.Pixels().data());
+  }
+}
+BENCHMARK(BM_DrawPolygon80)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -240,6 +240,32 @@ void StyledRun(Image& img, Colour colour, const DashMask& mask, Rop2 op, int64_t
   }
 }
 
+// Paints runs of pixels with the brush through op; walk(paint) calls
+// paint(row, x0, x1, y) for each run. A solid brush under an operation that
+// ignores the pixel below (CopyPen, Black, White, NotCopyPen) is a plain fill
+// with its one result, which is what nearly every filled shape here is.
+template <typename Walk>
+void PaintRuns(const Brush& brush, Rop2 op, Walk&& walk) {
+  const Colour colour = brush.colour & kColourMask;
+  const FillStyle style = brush.style;
+  if (style == FillStyle::Transparent) return;
+  const bool fixed_result = op == Rop2::CopyPen || op == Rop2::Black || op == Rop2::White || op == Rop2::NotCopyPen;
+  if (style == FillStyle::Solid && fixed_result) {
+    const Colour value = ApplyRop2(op, 0, colour);
+    walk([value](Colour* row, int32_t x0, int32_t x1, int32_t) { std::fill(row + x0, row + x1, value); });
+  } else if (style == FillStyle::Solid) {
+    walk([op, colour](Colour* row, int32_t x0, int32_t x1, int32_t) {
+      for (int32_t x = x0; x < x1; ++x) row[x] = ApplyRop2(op, row[x], colour);
+    });
+  } else {
+    walk([op, colour, style](Colour* row, int32_t x0, int32_t x1, int32_t y) {
+      for (int32_t x = x0; x < x1; ++x) {
+        if (BrushCovers(style, x, y)) row[x] = ApplyRop2(op, row[x], colour);
+      }
+    });
+  }
+}
+
 }  // namespace
 
 bool DashOn(PenStyle style, int64_t step) {
@@ -328,26 +354,19 @@ void DrawBox(Image& img, const Pen& pen, Rop2 op, IntPoint corner1, IntPoint cor
 }
 
 void FillRectangle(Image& img, int32_t x0, int32_t y0, int32_t x1, int32_t y1, const Brush& brush, Rop2 op) {
-  if (brush.style == FillStyle::Transparent) return;
   const int32_t left = std::max(std::min(x0, x1), 0);
   const int32_t right = std::min(std::max(x0, x1), img.Width());
   const int32_t top = std::max(std::min(y0, y1), 0);
   const int32_t bottom = std::min(std::max(y0, y1), img.Height());
-  const Colour colour = brush.colour & kColourMask;
-  for (int32_t y = top; y < bottom; ++y) {
-    Colour* row = img.Row(y);
-    for (int32_t x = left; x < right; ++x) {
-      if (brush.style == FillStyle::Solid || BrushCovers(brush.style, x, y)) row[x] = ApplyRop2(op, row[x], colour);
-    }
-  }
+  if (left >= right) return;
+  PaintRuns(brush, op, [&](auto&& paint) {
+    for (int32_t y = top; y < bottom; ++y) paint(img.Row(y), left, right, y);
+  });
 }
 
 void FillRegion(Image& img, const PolygonRegion& region, const Brush& brush, Rop2 op) {
-  if (brush.style == FillStyle::Transparent || region.Empty()) return;
-  const Colour colour = brush.colour & kColourMask;
-  ForEachRegionPixel(img, region, [&](Colour& px, int32_t x, int32_t y) {
-    if (brush.style == FillStyle::Solid || BrushCovers(brush.style, x, y)) px = ApplyRop2(op, px, colour);
-  });
+  if (region.Empty()) return;
+  PaintRuns(brush, op, [&](auto&& paint) { ForEachRegionSpan(img, region, paint); });
 }
 
 void DrawPolygon(Image& img, std::span<const IntPoint> points, const Pen& pen, const Brush& brush, Rop2 op) {

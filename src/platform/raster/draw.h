@@ -136,19 +136,31 @@ void GradientRectangle(Image& img, const TriVertex& a, const TriVertex& b, bool 
 void StretchCopy(Image& dst, int32_t dx, int32_t dy, int32_t dw, int32_t dh, const Image& src, int32_t sx,
                  int32_t sy, int32_t sw, int32_t sh);
 
+// Visits the region's runs clipped to the picture, row by row:
+// f(row, x0, x1, y) for the pixels [x0, x1) of row y, never an empty run.
+template <typename F>
+void ForEachRegionSpan(Image& img, const PolygonRegion& region, F&& f) {
+  const int32_t first = std::max(region.Top(), 0);
+  const int32_t last = std::min(region.Top() + region.RowCount(), img.Height());
+  const int32_t width = img.Width();
+  for (int32_t y = first; y < last; ++y) {
+    Colour* row = img.Row(y);
+    for (const PixelSpan& s : region.RowSpans(y)) {
+      if (s.x0 >= width) break;  // runs are sorted left to right
+      const int32_t x0 = std::max(s.x0, 0);
+      const int32_t x1 = std::min(s.x1, width);
+      if (x0 < x1) f(row, x0, x1, y);
+    }
+  }
+}
+
 // Visits every pixel of the picture that the region covers, row by row:
 // f(pixel, x, y). The one walk that region fills and gradients share.
 template <typename F>
 void ForEachRegionPixel(Image& img, const PolygonRegion& region, F&& f) {
-  const int32_t first = std::max(region.Top(), 0);
-  const int32_t last = std::min(region.Top() + region.RowCount(), img.Height());
-  for (int32_t y = first; y < last; ++y) {
-    Colour* row = img.Row(y);
-    for (const PixelSpan& s : region.RowSpans(y)) {
-      const int32_t x1 = std::min(s.x1, img.Width());
-      for (int32_t x = std::max(s.x0, 0); x < x1; ++x) f(row[x], x, y);
-    }
-  }
+  ForEachRegionSpan(img, region, [&f](Colour* row, int32_t x0, int32_t x1, int32_t y) {
+    for (int32_t x = x0; x < x1; ++x) f(row[x], x, y);
+  });
 }
 
 }  // namespace dorva::raster

@@ -66,28 +66,37 @@ void PictureBox::Resize(int32_t pixel_width, int32_t pixel_height) {
 
 void PictureBox::SetPicture(std::optional<Image> picture) {
   picture_ = std::move(picture);
-  drawing_ = Background(drawing_.Width(), drawing_.Height());
+  PaintBackground(drawing_);
 }
 
 void PictureBox::Cls() {
-  drawing_ = Background(drawing_.Width(), drawing_.Height());
+  PaintBackground(drawing_);
   current_x_ = 0;
   current_y_ = 0;
 }
 
 void PictureBox::SetBackColor(Colour c) {
   back_colour_ = c & kColourMask;
-  drawing_ = Background(drawing_.Width(), drawing_.Height());
+  PaintBackground(drawing_);
 }
 
 Image PictureBox::Background(int32_t width, int32_t height) const {
-  Image bg(width, height, back_colour_);
-  if (picture_) {
-    const int32_t w = std::min(bg.Width(), picture_->Width());
-    const int32_t h = std::min(bg.Height(), picture_->Height());
-    for (int32_t y = 0; y < h; ++y) std::copy(picture_->Row(y), picture_->Row(y) + w, bg.Row(y));
-  }
+  Image bg(width, height);
+  PaintBackground(bg);
   return bg;
+}
+
+// In place: a repaint clears on every frame, and a fresh picture of that size
+// costs far more in allocation than the copy itself.
+void PictureBox::PaintBackground(Image& img) const {
+  const int32_t w = picture_ ? std::min(img.Width(), picture_->Width()) : 0;
+  const int32_t h = picture_ ? std::min(img.Height(), picture_->Height()) : 0;
+  for (int32_t y = 0; y < img.Height(); ++y) {
+    Colour* row = img.Row(y);
+    const int32_t covered = y < h ? w : 0;
+    if (covered > 0) std::copy(picture_->Row(y), picture_->Row(y) + covered, row);
+    std::fill(row + covered, row + img.Width(), back_colour_);
+  }
 }
 
 Status PictureBox::SetFillStyle(int style) {

@@ -129,6 +129,8 @@ class PictureBox {
 
  private:
   Image Background(int32_t width, int32_t height) const;
+  // The back colour with the background picture over its top-left part.
+  void PaintBackground(Image& img) const;
   IntPoint ToPixel(float x, float y) const;
   void ApplyScaleMode();
 

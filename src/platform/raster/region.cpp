@@ -86,17 +86,46 @@ void PolygonRegion::Build(std::span<const PointD> polygon) {
   const int32_t r1 = std::min(FirstCentreAtOrAfter(max_y, kCoordinateLimit), kCoordinateLimit);
   if (r1 <= r0) return;
 
+  // Edge table. An edge straddles row r's centre line exactly when
+  // F(low end) <= r < F(high end), F being FirstCentreAtOrAfter, so each row
+  // only looks at the edges live on it instead of the whole outline.
+  struct Edge {
+    int32_t first;  // first row it straddles
+    int32_t end;    // one past its last row
+    uint32_t a;     // vertex before b in outline order: CrossingX(a, b) as the point test has it
+    uint32_t b;
+  };
+  std::vector<int32_t> vertex_row(n);
+  for (size_t i = 0; i < n; ++i) vertex_row[i] = FirstCentreAtOrAfter(polygon[i].y, kCoordinateLimit);
+  std::vector<Edge> edges;
+  edges.reserve(n);
+  for (size_t i = 0, j = n - 1; i < n; j = i++) {
+    const int32_t first = std::max(std::min(vertex_row[j], vertex_row[i]), r0);
+    const int32_t end = std::min(std::max(vertex_row[j], vertex_row[i]), r1);
+    if (first < end) edges.push_back({first, end, static_cast<uint32_t>(j), static_cast<uint32_t>(i)});
+  }
+  std::sort(edges.begin(), edges.end(), [](const Edge& l, const Edge& r) { return l.first < r.first; });
+
   top_ = r0;
   row_first_.reserve(static_cast<size_t>(r1 - r0) + 1);
+  spans_.reserve(static_cast<size_t>(r1 - r0));  // one run a row for a convex outline
+  std::vector<Edge> active;
+  active.reserve(edges.size());
   std::vector<double> xs;
+  xs.reserve(edges.size());
+  size_t next = 0;
   for (int32_t r = r0; r < r1; ++r) {
     row_first_.push_back(static_cast<uint32_t>(spans_.size()));
     const double py = r + 0.5;
+    std::erase_if(active, [r](const Edge& e) { return e.end <= r; });
+    while (next < edges.size() && edges[next].first <= r) active.push_back(edges[next++]);
     xs.clear();
-    for (size_t i = 0, j = n - 1; i < n; j = i++) {
-      if (Straddles(polygon[j], polygon[i], py)) xs.push_back(CrossingX(polygon[j], polygon[i], py));
+    for (const Edge& e : active) xs.push_back(CrossingX(polygon[e.a], polygon[e.b], py));
+    if (xs.size() == 2) {
+      if (xs[1] < xs[0]) std::swap(xs[0], xs[1]);
+    } else {
+      std::sort(xs.begin(), xs.end());
     }
-    std::sort(xs.begin(), xs.end());
     // A centre px is inside when an odd number of crossings lie at or left of
     // it, i.e. xs[2k] <= px < xs[2k+1] for some k.
     for (size_t k = 0; k + 1 < xs.size(); k += 2) {

@@ -7,6 +7,7 @@
 // through it, so a point on an outline answers the same everywhere.
 #include <cstddef>
 #include <cstdint>
+#include <ranges>
 #include <span>
 #include <vector>
 
@@ -46,6 +47,7 @@ class PolygonRegion {
   template <typename Range, typename Project>
   static PolygonRegion FromPoints(const Range& points, Project project) {
     std::vector<PointD> pts;
+    if constexpr (std::ranges::sized_range<const Range>) pts.reserve(std::ranges::size(points));
     for (const auto& p : points) pts.push_back(project(p));
     return PolygonRegion(std::span<const PointD>(pts));
   }

@@ -54,6 +54,37 @@ TEST(RasterPictureBox, ClsGoesBackToTheBackgroundPicture) {
   EXPECT_EQ(box.Point(0, 0), 0);
 }
 
+// The clear repaints the drawing where it stands, so every pixel must come
+// back, whichever way the picture overhangs or falls short of the box.
+TEST(RasterPictureBox, ClsRepaintsEveryPixelWhateverThePictureSize) {
+  struct Case {
+    int32_t width, height;  // of the background picture; 0 x 0 = none
+  };
+  const Case cases[] = {{0, 0}, {3, 2}, {6, 4}, {9, 7}, {9, 2}, {2, 7}, {6, 1}};
+  constexpr Colour kBack = 0x2040C0;
+  for (const Case& c : cases) {
+    PictureBox box(6, 4);
+    box.SetScaleMode(ScaleMode::Pixel);
+    Image picture(c.width, c.height);
+    for (int32_t y = 0; y < c.height; ++y) {
+      for (int32_t x = 0; x < c.width; ++x) picture.SetPixel(x, y, 0x010101u * static_cast<Colour>(10 * y + x + 1));
+    }
+    if (c.width > 0) box.SetPicture(picture);
+    box.SetBackColor(kBack);
+    for (int pass = 0; pass < 2; ++pass) {
+      box.Line(0, 0, 5, 3, 0xFFFFFF, LineBox::FilledBox);
+      box.Cls();
+      for (int32_t y = 0; y < 4; ++y) {
+        for (int32_t x = 0; x < 6; ++x) {
+          const bool on_picture = x < c.width && y < c.height;
+          EXPECT_EQ(box.Drawing().GetPixel(x, y), on_picture ? picture.GetPixel(x, y) : static_cast<int32_t>(kBack))
+              << c.width << "x" << c.height << " at " << x << "," << y;
+        }
+      }
+    }
+  }
+}
+
 TEST(RasterPictureBox, ScaleMapsUserUnitsToPixels) {
   struct Case {
     const char* what;

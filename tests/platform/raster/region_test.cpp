@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -75,6 +76,55 @@ TEST(RasterRegion, MatchesBruteForceEvenOddOnRandomPolygons) {
               ASSERT_EQ(drawn.GetPixel(c, r), truth ? 0xFFFFFF : 0) << "polygon at " << c << "," << r;
             }
           }
+        }
+      }
+    }
+  }
+}
+
+// Plain fills of a fixed result take a faster road than the operations that
+// read the pixel below; every brush and mode must still land on the same pixels.
+TEST(RasterRegion, FillsAgreeWithTheRuleForEveryBrushAndMode) {
+  struct Case {
+    FillStyle style;
+    Rop2 op;
+  };
+  const Case cases[] = {
+      {FillStyle::Solid, Rop2::CopyPen},      {FillStyle::Solid, Rop2::Black},
+      {FillStyle::Solid, Rop2::White},        {FillStyle::Solid, Rop2::NotCopyPen},
+      {FillStyle::Solid, Rop2::MaskPen},      {FillStyle::Solid, Rop2::Nop},
+      {FillStyle::Cross, Rop2::CopyPen},      {FillStyle::DiagonalCross, Rop2::XorPen},
+      {FillStyle::Transparent, Rop2::CopyPen},
+  };
+  constexpr Colour kBrush = 0x3C96D2;
+  std::mt19937 rng(7);
+  Image ground(40, 40);
+  for (int y = 0; y < 40; ++y) {
+    for (int x = 0; x < 40; ++x) ground.SetPixel(x, y, rng());
+  }
+  std::uniform_int_distribution<int> coord(-6, 46);
+  for (const Case& c : cases) {
+    const Brush brush{kBrush, c.style};
+    for (int trial = 0; trial < 20; ++trial) {
+      std::vector<QuarterPoint> poly;
+      const int vertices = 3 + trial * 4;
+      for (int i = 0; i < vertices; ++i) poly.push_back({coord(rng) * 4, coord(rng) * 4});
+      Image region_fill = ground;
+      FillRegion(region_fill, PolygonRegion(ToDouble(poly)), brush, c.op);
+      const int rx0 = coord(rng), ry0 = coord(rng), rx1 = coord(rng), ry1 = coord(rng);
+      Image rect_fill = ground;
+      FillRectangle(rect_fill, rx0, ry0, rx1, ry1, brush, c.op);
+      for (int r = 0; r < 40; ++r) {
+        for (int x = 0; x < 40; ++x) {
+          const auto under = static_cast<Colour>(ground.GetPixel(x, r));
+          const Colour painted = BrushCovers(c.style, x, r) ? ApplyRop2(c.op, under, kBrush) : under;
+          const bool in_rect = x >= std::min(rx0, rx1) && x < std::max(rx0, rx1) && r >= std::min(ry0, ry1) &&
+                               r < std::max(ry0, ry1);
+          ASSERT_EQ(region_fill.GetPixel(x, r), static_cast<int32_t>(TruthInside(poly, x, r) ? painted : under))
+              << "region, style " << int(c.style) << " mode " << int(c.op) << " trial " << trial << " at " << x
+              << "," << r;
+          ASSERT_EQ(rect_fill.GetPixel(x, r), static_cast<int32_t>(in_rect ? painted : under))
+              << "rectangle, style " << int(c.style) << " mode " << int(c.op) << " at " << x << "," << r;
         }
       }
     }
