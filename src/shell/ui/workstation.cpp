@@ -15,6 +15,7 @@
 #include "platform/runtime/clock.h"
 #include "platform/runtime/file_table.h"
 #include "shell/settings/ui/qt_password_digest.h"
+#include "shell/settings/ui/settings_form.h"
 #include "shell/startup/settings_loader.h"
 #include "shell/startup/shell_core.h"
 #include "shell/startup/startup.h"
@@ -23,6 +24,7 @@
 #include "shell/ui/main14.h"
 #include "shell/ui/main15.h"
 #include "shell/ui/qt_shell_windows.h"
+#include "shell/ui/records_room.h"
 #include "shell/ui/tool_windows.h"
 
 namespace dorva::shell {
@@ -159,7 +161,7 @@ struct Workstation::Parts {
         planning(state, core, core.display()),
         viewer(state, core),
         machine(state, paths, op, core),
-        records(state, paths),
+        records(ctx, core, forms, devices, clock, records::FileHooks{options.write, {}}),
         reports(state),
         dispatcher([this] { planning.RefreshProportions(); }) {
     video.driver = [this]() -> port::CaptureDriver& { return devices.bench(); };
@@ -174,7 +176,7 @@ struct Workstation::Parts {
     seams.fitting = options.fitting ? options.fitting : &fitting;
     seams.viewer = options.viewer ? options.viewer : &viewer;
     seams.machine = &machine;
-    seams.records = options.records ? options.records : &records;
+    seams.records = options.records ? options.records : &records.stones();
     seams.reports = options.reports ? options.reports : &reports;
     seams.dispatcher = options.dispatcher ? options.dispatcher : &dispatcher;
     devices.SetCharKeyCommand([this](int code) { ctx.dispatcher().CharKeyCommand(code); });
@@ -191,9 +193,10 @@ struct Workstation::Parts {
     forms.Register<AboutBox>("abou");
     forms.Register<ProgressWindow>("mains1", c);
     forms.Register<FindWindow>("frmFind");
+    settings::RegisterSettingsForms(forms, settings_ctx);
+    records.RegisterEntryWindow();
     using Spec = ToolWindowPlaceholder::Spec;
     auto placeholder = [&](const char* name, Spec spec) { forms.Register<ToolWindowPlaceholder>(name, c, spec); };
-    placeholder("main12", Spec{"Entry Window", "entwin", 4500, 3600, {{"llb1", 2}}});
     placeholder("main13", Spec{"Video Brightness & Contrast Settings- II", "autwin", 4500, 1800, {}});
     placeholder("main16", Spec{"Zentrix PANEL", "Autocy", 4500, 3000,
                                {{"Label13", 0}, {"Label13", 1}, {"Label13", 2}, {"Label13", 3}, {"Label9", 0},
@@ -230,7 +233,7 @@ struct Workstation::Parts {
   fitting::LeastFitting fitting;
   viewer3d::LeastViewer viewer;
   machine::MarkingMachine machine;
-  records::LeastStoneServices records;
+  RecordsRoom records;
   reports::LeastReports reports;
   RefreshOnlyDispatcher dispatcher;
   NoPictureMouse no_mouse;
@@ -261,8 +264,8 @@ fitting::LeastFitting* Workstation::least_fitting() {
 viewer3d::LeastViewer* Workstation::least_viewer() {
   return p_->ctx.seams.viewer == &p_->viewer ? &p_->viewer : nullptr;
 }
-records::LeastStoneServices* Workstation::least_records() {
-  return p_->ctx.seams.records == &p_->records ? &p_->records : nullptr;
+RecordsRoom* Workstation::records_room() {
+  return p_->ctx.seams.records == &p_->records.stones() ? &p_->records : nullptr;
 }
 reports::LeastReports* Workstation::least_reports() {
   return p_->ctx.seams.reports == &p_->reports ? &p_->reports : nullptr;

@@ -28,6 +28,7 @@ namespace dorva::shell {
 class ShellCore;
 class StationDevices;
 class RecordSettingsLoader;
+class RecordsRoom;
 
 struct LaunchOptions {
   // The station folder, already made from the template (platform/runtime/station.h).
@@ -85,7 +86,7 @@ class Workstation {
   // The least services in use (null when another was handed in).
   fitting::LeastFitting* least_fitting();
   viewer3d::LeastViewer* least_viewer();
-  records::LeastStoneServices* least_records();
+  RecordsRoom* records_room();
   reports::LeastReports* least_reports();
   RefreshOnlyDispatcher* refresh_dispatcher();
 
