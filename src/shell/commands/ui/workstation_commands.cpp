@@ -1,0 +1,220 @@
+#include "shell/commands/ui/workstation_commands.h"
+
+#include <QApplication>
+#include <cstdlib>
+
+#include "shell/startup/shell_core.h"
+#include "shell/startup/station_devices.h"
+#include "shell/ui/main1.h"
+#include "shell/ui/qt_shell_windows.h"
+
+namespace dorva::shell {
+
+namespace {
+
+// The picture store as the fitting window reads and fills it.
+class StoreSlots : public fitting::PictureSlots {
+ public:
+  explicit StoreSlots(StationDevices& devices) : d_(devices) {}
+  const raster::Image* Get(int slot) const override { return d_.store().Get(slot); }
+  void Set(int slot, raster::Image picture) override { d_.store().Set(slot, std::move(picture)); }
+  void Clear(int slot) override { d_.store().Clear(slot); }
+
+ private:
+  StationDevices& d_;
+};
+
+// What the fitting window shows on the shell's windows.
+class ShellFitWindowHost : public fitting::FitWindowHost {
+ public:
+  ShellFitWindowHost(ShellContext& c, StationDevices& devices, const std::function<void(const std::string&, bool)>& tap)
+      : c_(c), pictures_(devices), tap_(tap) {}
+
+  void HotKeyCommand(int key_code, int shift) override { c_.dispatcher().HotKeyCommand(key_code, shift); }
+  void PumpEvents() override { c_.desktop.PumpEvents(); }
+  void RefreshProportions() override { c_.planning().RefreshProportions(); }
+  void ReloadClassTables() override {
+    c_.settings.LoadAndUnload("mxmn1");
+    c_.settings.LoadAndUnload("clas");
+  }
+  void Beep() override { QApplication::beep(); }
+
+  void ShowProgress(bool visible) override {
+    if (Main1* m = main1()) m->ProgressBar1->setVisible(visible);
+  }
+  void SetProgressRange(double min, double max) override {
+    if (Main1* m = main1()) m->ProgressBar1->setRange(static_cast<int>(min), static_cast<int>(max));
+  }
+  void SetProgress(double value) override {
+    if (Main1* m = main1()) m->ProgressBar1->setValue(static_cast<int>(value));
+  }
+  void SetMainStatus(const std::string& text) override {
+    c_.s.fitting.Shown.MainStatus = text;
+    c_.windows.ShowStatus(text);
+    if (tap_) tap_(text, !text.empty());
+  }
+  void ShowInMainPicture(const raster::Image& picture) override {
+    if (Main1* m = main1()) {
+      m->picture().SetPicture(picture);
+      m->Piicture1->update();
+    }
+  }
+  void SetPhotomodeChecked(bool checked) override {
+    c_.s.acq.PhotomodeChecked = checked ? 1 : 0;
+    c_.windows.SetMenuChecked("pphoto", -1, checked);
+  }
+  void StopAngleTimer() override { c_.windows.SetTimerEnabled(2, false); }
+  void FocusMainWindow() override {
+    if (c_.windows.IsLoaded("main1") && c_.windows.Visible("main1")) c_.windows.Activate("main1");
+  }
+  bool SplitEntryEnabled(int index) const override { return c_.windows.MenuEnabled("split1", index); }
+  bool SplitEntryChecked(int index) const override { return c_.windows.MenuChecked("split1", index); }
+  void SetSplitEntry(int index, bool enabled, bool checked) override {
+    c_.windows.SetMenuEnabled("split1", index, enabled);
+    c_.windows.SetMenuChecked("split1", index, checked);
+  }
+  void SetSplitCaption(int index, const std::string& caption) override {
+    c_.windows.SetMenuCaption("split1", index, caption);
+  }
+  void SetToolbarLabel1(int index, const std::string& text) override {
+    c_.windows.SetLabelCaption("main14", "Label1", index, text);
+  }
+  void SetToolbarLabel3(const std::string& text) override { c_.windows.SetLabelCaption("main14", "Label3", -1, text); }
+  void SetEntryRoughWeight(const std::string& text) override { c_.s.fitting.Shown.EntryRoughWeight = text; }
+  void SetCutLineVisible(bool visible) override { c_.viewer().SetMeshVisible(3, visible); }
+  bool OutlinesVisible() const override { return c_.seams.viewer->MeshVisible(4); }
+  void ActivatePlanShape() override { c_.viewer().ActivatePlanShape(); }
+  void ShowOneClik() override {}
+  fitting::PictureSlots& Pictures() override { return pictures_; }
+
+ private:
+  Main1* main1() const { return dynamic_cast<QtShellWindows&>(c_.windows).main1(); }
+  ShellContext& c_;
+  StoreSlots pictures_;
+  const std::function<void(const std::string&, bool)>& tap_;
+};
+
+// The fitting window as the shell calls it: its first showing loads it.
+class FittingWindow : public fitting::FittingServices {
+ public:
+  explicit FittingWindow(fitting::FittingCore& core) : f_(core) {}
+  void Show() override {
+    f_.Load();
+    f_.Show();
+  }
+  void Hide() override { f_.Hide(); }
+  void Unload() override {
+    if (f_.Loaded()) f_.Unload();
+  }
+  bool Visible() const override { return f_.Visible(); }
+  void Refresh() override { f_.Refresh(); }
+  void AddResult(float& yield) override { f_.AddResult(yield); }
+  void cmdAdj3Shift_Click() override { f_.cmdAdj3Shift_Click(); }
+  void cmdAdjj1Shift_Click() override { f_.cmdAdjj1Shift_Click(); }
+  void cmdAdjjShift_Click() override { f_.cmdAdjjShift_Click(); }
+  void cmdAdjShift_Click() override { f_.cmdAdjShift_Click(); }
+  void cmdCancelFit_Click() override { f_.cmdCancelFit_Click(); }
+  void cmdDelResult_Click() override { f_.cmdDelResult_Click(); }
+  void cmdFindBest_Click() override { f_.cmdFindBest_Click(); }
+  void cmdQuickFit_Click() override { f_.cmdQuickFit_Click(); }
+  void cmdRstCfg_Click() override { f_.cmdRstCfg_Click(); }
+  void convertto_Click() override { f_.convertto_Click(); }
+  void Draw3D() override { f_.Draw3D(); }
+  void findgolai() override { f_.findgolai(); }
+  void InitCreate() override { f_.InitCreate(); }
+  void Label52_Click() override { f_.Label52_Click(); }
+  void loadimages() override { f_.loadimages(); }
+  void mnuOpen_Click() override { f_.mnuOpen_Click(); }
+  void mnuSaveAs_Click() override { f_.mnuSaveAs_Click(); }
+  void split() override { f_.split(); }
+  void SelectSplitPiece(int piece) override { f_.SelectSplitPiece(piece); }
+  void WriteSilhouetteObjectFile() override { f_.WriteSilhouetteObjectFile(); }
+
+ private:
+  fitting::FittingCore& f_;
+};
+
+std::filesystem::path UserSettingsFolder(const std::optional<std::filesystem::path>& given) {
+  if (given) return *given;
+  Result<std::filesystem::path> folder = UserSettingsStore::DefaultFolder(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+  return folder ? *folder : std::filesystem::temp_directory_path() / "dorva-settings";
+}
+
+CommandHooks HooksOf(Workstation& ws, const std::function<void(const std::string&, bool)>& tap) {
+  ShellContext& c = ws.context();
+  auto main1 = [&c]() { return dynamic_cast<QtShellWindows&>(c.windows).main1(); };
+  ui::Forms& forms = ws.forms();
+  CommandHooks h;
+  h.hide_progress_bar = [main1] {
+    if (Main1* m = main1()) m->ProgressBar1->setVisible(false);
+  };
+  h.set_main_pointer = [main1](int pointer) {
+    if (Main1* m = main1()) m->Piicture1->SetMousePointer(static_cast<ui::MousePointer>(pointer));
+  };
+  h.event_depth = [&forms] { return forms.nesting(); };
+  h.show_known_parameter_dialog = [&forms] {
+    if (forms.IsRegistered("dianm")) forms.Show("dianm");
+  };
+  h.main_picture = [main1]() -> raster::Image {
+    if (Main1* m = main1(); m && m->picture().Picture()) return *m->picture().Picture();
+    return {};
+  };
+  h.show_on_main_picture = [main1](const raster::Image& picture) {
+    if (Main1* m = main1()) {
+      m->picture().SetPicture(picture);
+      m->Piicture1->update();
+    }
+  };
+  h.planning = &ws.core();
+  h.on_status = [&tap](const std::string& caption, bool shown) {
+    if (tap) tap(caption, shown);
+  };
+  return h;
+}
+
+}  // namespace
+
+struct WorkstationCommands::Parts {
+  Parts(Workstation& ws, const std::optional<std::filesystem::path>& folder)
+      : ctx(ws.context()),
+        store(UserSettingsFolder(folder)),
+        host(ctx, ws.devices(), status_tap),
+        core(ws.state(), host, ctx.op, ctx.paths, store),
+        window(core),
+        services(ctx, ws.devices(), HooksOf(ws, status_tap)),
+        dispatcher(ws.state(), services, window),
+        kept_fitting(ctx.seams.fitting),
+        kept_dispatcher(ctx.seams.dispatcher) {
+    ctx.seams.fitting = &window;
+    ctx.seams.dispatcher = &dispatcher;
+  }
+  // The workstation may outlive these; it gets its own services back.
+  ~Parts() {
+    if (ctx.seams.fitting == &window) ctx.seams.fitting = kept_fitting;
+    if (ctx.seams.dispatcher == &dispatcher) ctx.seams.dispatcher = kept_dispatcher;
+  }
+  ShellContext& ctx;
+  std::function<void(const std::string&, bool)> status_tap;
+  UserSettingsStore store;
+  ShellFitWindowHost host;
+  fitting::FittingCore core;
+  FittingWindow window;
+  ShellCommandServices services;
+  KeyDispatcher dispatcher;
+  fitting::FittingServices* kept_fitting;
+  CommandDispatcher* kept_dispatcher;
+};
+
+WorkstationCommands::WorkstationCommands(Workstation& ws, std::optional<std::filesystem::path> settings_folder)
+    : p_(std::make_unique<Parts>(ws, settings_folder)) {}
+
+WorkstationCommands::~WorkstationCommands() = default;
+
+KeyDispatcher& WorkstationCommands::dispatcher() { return p_->dispatcher; }
+ShellCommandServices& WorkstationCommands::services() { return p_->services; }
+fitting::FittingCore& WorkstationCommands::fitting() { return p_->core; }
+void WorkstationCommands::SetStatusTap(std::function<void(const std::string&, bool)> tap) {
+  p_->status_tap = std::move(tap);
+}
+
+}  // namespace dorva::shell
