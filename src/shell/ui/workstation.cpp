@@ -14,6 +14,7 @@
 #include "platform/operator/ui/qt_operator.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/file_table.h"
+#include "shell/commands/ui/workstation_commands.h"
 #include "shell/settings/ui/qt_password_digest.h"
 #include "shell/settings/ui/settings_form.h"
 #include "shell/startup/settings_loader.h"
@@ -281,6 +282,7 @@ int RunWorkstation(int argc, char** argv, const LaunchOptions& launch) {
   options.shipped = launch.shipped;
   options.command_line = launch.arguments;
   Workstation station(options);
+  WorkstationCommands commands(station);  // the dispatchers and the fitting window every window reaches
   if (!station.Start()) return station.ended() ? station.exit_code() : 1;
   if (station.ended()) return station.exit_code();
   return app.exec();
