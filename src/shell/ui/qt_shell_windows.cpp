@@ -152,7 +152,8 @@ ui::Label* QtShellWindows::FindLabel(ui::Form* form, std::string_view label, int
   if (!form) return nullptr;
   for (QLabel* q : form->findChildren<QLabel*>()) {
     auto* l = dynamic_cast<ui::Label*>(q);
-    if (l && l->Name() == label && l->Index() == index) return l;
+    // Control names are matched as the legacy forms did, in any letter case.
+    if (l && l->Index() == index && vb::LCase(l->Name()) == vb::LCase(label)) return l;
   }
   return nullptr;
 }
