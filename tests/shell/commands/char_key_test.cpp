@@ -489,3 +489,120 @@ TEST(dispatch_CharKeyGates, MeshesPaintedByKey) {
 
 }  // namespace
 }  // namespace dorva::shell::dispatch_test
+
+namespace dorva::shell::dispatch_test {
+namespace {
+
+// What a key leaves among the service calls, in order (waits, repaints,
+// port refreshes and the closing refresh left out).
+std::vector<std::string> Work(const FakeServices& io) {
+  std::vector<std::string> out;
+  for (const std::string& c : io.Plain()) {
+    if (c == "RepaintMain" || c == "RefreshProportions" || c.rfind("WritePortByte", 0) == 0) continue;
+    out.push_back(c);
+  }
+  return out;
+}
+
+TEST(dispatch_CharKeyCommands, KeysCallTheirServicesInOrder) {
+  struct Case {
+    const char* what;
+    int c;
+    std::function<void(SharedState&)> before;
+    std::vector<std::string> work;
+  } cases[] = {
+      {"J side view", 'J', [](SharedState& s) { s.shell.SideView = 1; },
+       {"MeasuringLight", "ScanSilhouette", "AutoPlacePlan", "ResumeLiveVideo", "LiveLight"}},
+      {"j side view, widest row", 'j', [](SharedState& s) { s.shell.SideView = 1; s.shell.settings.JKeyWidestRow = 1; },
+       {"MeasuringLight", "ScanSilhouette", "PlaceAtWidestRow", "ResumeLiveVideo", "LiveLight"}},
+      {"J top view", 'J', [](SharedState& s) { s.shell.SideView = 0; },
+       {"MeasuringLight", "ScanSilhouette", "MeasurePlanDiameter", "ResumeLiveVideo", "LiveLight"}},
+      {"; live", ';', nullptr, {"MeasuringLight", "SweepDiameterLive", "ReadEntryFields", "LiveLight"}},
+      {": stored", ':', [](SharedState& s) { s.shell.PhotoMode = 1; }, {"MeasuringLight", "SweepDiameterStored", "LiveLight"}},
+      {"N", 'n', nullptr, {"ShowKnownParameterDialog", "ResumeLiveVideo"}},
+      {", on", ',', nullptr, {"ScanSilhouette"}},
+      {"< off", '<', [](SharedState& s) { s.acq.DrawScannedRowsRequest = 1; }, {}},
+      {"? on", '?', nullptr, {"ScanSilhouetteFresh"}},
+      {"*", '*', nullptr, {"fit.WriteSilhouetteObjectFile"}},
+      {"v", 'v', nullptr, {"ShowNormal main12", "BeginEntryEdit 7"}},
+      {"V", 'V', nullptr, {"ShowNormal main12", "BeginEntryEdit 7", "FocusEntry 7"}},
+      {"O", 'o', nullptr, {"SaveAndPrintLabel", "ShowMainWindow"}},
+      {"A", 'a', nullptr, {"MeasureFancySequence", "ClearMainPicture", "ResumeLiveVideo"}},
+      {"C", 'C', nullptr, {"MeasureFancySequence"}},
+      {"Z", 'z', nullptr, {"ShowPriceList"}},
+      {"U", 'u', nullptr,
+       {"WriteOutputState", "LiveLight", "ParkMotor", "ResetPlanView", "MenuCaption show3d Show &3D",
+        "MenuCaption showim Hide &Images", "MenuCaption showmark Show &Marking", "Mesh 3 0", "Mesh 4 0"}},
+      {"grave accent", '`', nullptr, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Dispatch t;
+    if (c.before) c.before(t.s);
+    t.Char(c.c);
+    EXPECT_EQ(Work(t.io), c.work);
+  }
+}
+
+TEST(dispatch_CharKeyCommands, FlagsTheKeysLeave) {
+  Dispatch t;
+  t.s.acq.GirdleMinima.fill(3);
+  t.s.acq.FourViewMode = 1;
+  t.Char('A');
+  EXPECT_EQ(t.s.acq.GirdleMinima[7], 0);
+  EXPECT_EQ(t.s.acq.FourViewMode, 0);
+  t.Char('C');
+  EXPECT_EQ(t.s.acq.FourViewMode, 0);
+  EXPECT_EQ(t.s.shell.SettingsChanged, 1);
+  t.Char(1);  // the next key activates the shape again
+  EXPECT_EQ(t.s.shell.SettingsChanged, 0);
+  EXPECT_EQ(t.io.Count("ActivatePlanShape"), 1);
+  t.Char(',');
+  EXPECT_EQ(t.s.acq.DrawScannedRowsRequest, 1);
+  t.Char(',');
+  EXPECT_EQ(t.s.acq.DrawScannedRowsRequest, 0);
+  // U: the view and the current plan back on the axes, vacuum off, no phases.
+  t.s.shell.ViewAngle = 33;
+  t.s.shell.ViewScale = 2;
+  t.s.shell.PhotoMode = 1;
+  t.s.acq.OutputLatch = 0x0F;
+  t.s.acq.Motor1Energized = 1;
+  t.s.plan.RotationY[0] = 7;
+  t.s.plan.SideX[0] = 1;
+  t.Char('U');
+  EXPECT_EQ(t.s.shell.ViewAngle, 0);
+  EXPECT_EQ(t.s.shell.ViewScale, 1);
+  EXPECT_EQ(t.s.shell.PhotoMode, 0);
+  EXPECT_EQ(t.s.acq.VacuumOff, 1);
+  EXPECT_EQ(t.s.acq.OutputLatch, 0x20);
+  EXPECT_EQ(t.s.acq.Motor1Energized, 0);
+  EXPECT_EQ(t.s.plan.RotationY[0], 0);
+  EXPECT_EQ(t.s.plan.SideX[0], 384);
+}
+
+TEST(dispatch_CharKeyCommands, PlanSwitchKeys) {
+  struct Case {
+    int c;
+    int16_t from, to;
+  } cases[] = {{'0', 0, 1}, {'0', 1, 0}, {'.', 0, 1}, {'.', 1, 0}};
+  for (const Case& c : cases) {
+    Dispatch t;
+    t.s.CurrentPlan = c.from;
+    t.Char(c.c);
+    EXPECT_EQ(t.s.CurrentPlan, c.to);
+    std::vector<std::string> expected = {"Mesh " + std::to_string(c.to + 1) + " 1",
+                                         "Check plnu1(" + std::to_string(c.to) + ") 1",
+                                         "Caption main11.Label1(0) Pln",
+                                         "Caption main11.Label2(0) " + std::to_string(c.to + 1),
+                                         "LoadAndUnload mxmn1",
+                                         "LoadAndUnload clas",
+                                         "ActivatePlanShape"};
+    EXPECT_EQ(Work(t.io), expected) << static_cast<char>(c.c);
+    // "." refreshes once more, through the grave accent, before the activation.
+    EXPECT_EQ(t.io.Count("RefreshProportions"), c.c == '.' ? 2 : 1);
+    EXPECT_TRUE(t.io.MeshVisible(1) || c.to != 0);
+  }
+}
+
+}  // namespace
+}  // namespace dorva::shell::dispatch_test
