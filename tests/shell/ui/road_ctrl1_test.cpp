@@ -246,3 +246,38 @@ TEST(road_ctrl1_xvfb, OneKeyOnXcbWithScreenshot) {
 
 }  // namespace
 }  // namespace dorva::shell::test
+
+namespace dorva::shell::test {
+namespace {
+
+TEST(road_ctrl1_offscreen, EscDuringTheCaptureStopsTheRoad) {
+  Road r("stones/round-brilliant.obj");
+  ASSERT_TRUE(r.started);
+  SharedState& s = r.s();
+  r.F1();
+  const double diameter = s.plan.Diameter[0];
+  // Queued now, Esc reaches the picture at the capture's first event run.
+  QWidget* picture = r.main1().Piicture1;
+  QApplication::postEvent(picture, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, "\x1b"));
+  QApplication::postEvent(picture, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier, "\x1b"));
+  r.Ctrl1();
+  EXPECT_TRUE(r.st.failures.empty()) << r.st.failures.front();
+  EXPECT_FALSE(s.acq.ImageSeriesReady);
+  EXPECT_FALSE(r.fit().CurrentRough());
+  EXPECT_EQ(r.fit().Results().lstresults().ListCount(), 0);
+  EXPECT_EQ(s.plan.Diameter[0], diameter);  // no fit reached the plan
+  EXPECT_EQ(s.shell.EscapeStop, -1);
+  EXPECT_FALSE(r.status_shown);
+  EXPECT_FALSE(r.main1().ProgressBar1->isVisible());
+  EXPECT_EQ(std::find(r.captions.begin(), r.captions.end(), kMapping3D) != r.captions.end(), true);
+  EXPECT_EQ(std::find(r.captions.begin(), r.captions.end(), kOver), r.captions.end());
+  // Live light back, the turntable at its start.
+  bench::VirtualBench& bench = r.st.ws->devices().bench();
+  EXPECT_EQ(bench.brightness(), s.shell.calibration.LiveBrightness);
+  EXPECT_EQ(bench.contrast(), s.shell.calibration.LiveContrast);
+  EXPECT_NEAR(std::remainder(bench.machine().angle_degrees(), 360.0), 0, 1e-9);
+  EXPECT_EQ(s.shell.LongRunDepth, 0);
+}
+
+}  // namespace
+}  // namespace dorva::shell::test
