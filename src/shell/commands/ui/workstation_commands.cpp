@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <cstdlib>
 
+#include "records/ui/main12.h"
 #include "shell/startup/shell_core.h"
 #include "shell/startup/station_devices.h"
 #include "shell/ui/main1.h"
 #include "shell/ui/qt_shell_windows.h"
+#include "shell/ui/records_room.h"
 
 namespace dorva::shell {
 
@@ -154,6 +156,12 @@ CommandHooks HooksOf(Workstation& ws, const std::function<void(const std::string
   h.event_depth = [&forms] { return forms.nesting(); };
   h.show_known_parameter_dialog = [&forms] {
     if (forms.IsRegistered("dianm")) forms.Show("dianm");
+  };
+  h.set_entry_text = [&forms](int index, const std::string& text) { EntryWindowFields(forms).SetText(index, text); };
+  h.focus_entry_field = [&forms](int index) {
+    if (records::Main12* w = EntryWindowFields(forms).Window()) {
+      if (ui::TextBox* box = w->Text1.Find(index)) box->SetFocus();
+    }
   };
   h.main_picture = [main1]() -> raster::Image {
     if (Main1* m = main1(); m && m->picture().Picture()) return *m->picture().Picture();
