@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 namespace dorva::bench {
 
@@ -56,6 +57,18 @@ VirtualBench::VirtualBench(const BenchSetup& setup, const BenchWiring& wiring, c
       machine_(MachineConfig(setup, wiring), clock),
       camera_(setup.stone, setup.geometry, setup.config.noise, setup.config.seed),
       overlay_([this] { return CurrentFrame(); }, std::move(current_folder), memory_) {}
+
+VirtualCamera& VirtualBench::camera() {
+  if (pending_calibration_) {
+    const CalibrationSeed seed = std::exchange(pending_calibration_, nullptr)();
+    BenchGeometry g = ResolveGeometry(setup_.config, seed);
+    g.steps_per_turn = setup_.geometry.steps_per_turn;
+    g.turn_sense = setup_.geometry.turn_sense;
+    setup_.geometry = g;
+    camera_ = VirtualCamera(setup_.stone, g, setup_.config.noise, setup_.config.seed);
+  }
+  return camera_;
+}
 
 CameraView VirtualBench::View() const {
   CameraView v;

@@ -44,7 +44,7 @@ class VirtualBench : public port::CaptureDriver, public port::CaptureCard {
                std::function<std::filesystem::path()> current_folder);
 
   VirtualMachine& machine() { return machine_; }
-  VirtualCamera& camera() { return camera_; }
+  VirtualCamera& camera();
   VirtualOverlay& overlay() { return overlay_; }
   port::GlobalMemory& memory() { return memory_; }
   const BenchSetup& setup() const { return setup_; }
@@ -52,7 +52,14 @@ class VirtualBench : public port::CaptureDriver, public port::CaptureCard {
   // What the camera sees now: angle, view, lights and laser from the machine,
   // levels from the card, the radius bruting has left.
   CameraView View() const;
-  raster::Image CurrentFrame() { return camera_.Render(View()); }
+  raster::Image CurrentFrame() { return camera().Render(View()); }
+
+  // A bench made before the calibration is read (the machine is needed
+  // first) takes the camera values bench.txt leaves open from this source
+  // at the first use of the camera; the machine keeps its turn.
+  void CalibrateCameraAtFirstUse(std::function<CalibrationSeed()> calibration) {
+    pending_calibration_ = std::move(calibration);
+  }
 
   bool DriverConnect(int index) override;
   bool DriverDisconnect() override;
@@ -73,6 +80,7 @@ class VirtualBench : public port::CaptureDriver, public port::CaptureCard {
   VirtualCamera camera_;
   port::GlobalMemory memory_;
   VirtualOverlay overlay_;
+  std::function<CalibrationSeed()> pending_calibration_;
   int16_t brightness_ = 128, contrast_ = 128;
   bool driver_present_ = true, connected_ = false, overlay_on_ = false;
 };

@@ -23,11 +23,13 @@ StationDevices::~StationDevices() = default;
 StationDevices::Rig& StationDevices::rig() {
   if (!rig_) {
     auto r = std::make_unique<Rig>();
-    // The bench's own geometry stands; the calibration read later must match it.
     bench::BenchSetup setup =
         bench::LoadBenchSetup(paths_.station(), options_.shipped_folder, acquisition::CalibrationSeedOf(s_), op_);
     r->bench = std::make_unique<bench::VirtualBench>(setup, acquisition::BenchWiringOf(s_), &clock_,
                                                      [this] { return paths_.current_folder(); });
+    // The first port write comes before "PLN" is read: the camera takes the
+    // station's calibration when it first shows the stone.
+    r->bench->CalibrateCameraAtFirstUse([this] { return acquisition::CalibrationSeedOf(s_); });
     r->port = options_.wrap_port ? options_.wrap_port(r->bench->machine()) : nullptr;
     if (!r->port) r->port = &r->bench->machine();
     r->io = std::make_unique<acquisition::MachineIo>(s_, *r->port, clock_);

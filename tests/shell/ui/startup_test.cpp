@@ -95,6 +95,42 @@ TEST(shell_Startup, WithTheOverlayDeviceThereIsNoCaptureWindowAndTheDeviceOpensA
   EXPECT_EQ(overlay.received().back(), "close vb");
 }
 
+// The widest dark run of any row (the stone on the back-lit ground), px.
+int WidestDarkRow(const raster::Image& frame) {
+  int widest = 0;
+  for (int32_t y = 0; y < frame.Height(); ++y) {
+    int dark = 0;
+    for (int32_t x = 0; x < frame.Width(); ++x) dark += (frame.GetPixel(x, y) & 0xFF) < 128 ? 1 : 0;
+    widest = std::max(widest, dark);
+  }
+  return widest;
+}
+
+// The bench is made at the first port write, before "PLN" is read; its
+// camera still shows the stone at the station's scale, unless bench.txt
+// names its own. The brilliant (D 6.50 mm) stands in for the default stone
+// from the station's own stones folder.
+TEST(shell_Startup, TheBenchCameraShowsTheStoneAtTheStationCalibration) {
+  struct Case {
+    const char* bench_txt;  // nullptr: no bench.txt
+    double pixels_per_mm;
+  };
+  const Case cases[] = {{nullptr, 50}, {"noise=0\n", 50}, {"pixels_per_mm=40\n", 40}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bench_txt ? c.bench_txt : "(no bench.txt)");
+    Station st;
+    fs::create_directories(st.File("stones"));
+    fs::copy_file(fs::path(DORVA_SOURCE_DIR) / "stones/round-brilliant.obj", st.File("stones/rough-octahedron.obj"));
+    if (c.bench_txt) WriteText(st.File("bench.txt"), c.bench_txt);
+    ASSERT_TRUE(st.Start());
+    ASSERT_EQ(st.s().shell.calibration.PixelsPerMm, 50);
+    raster::Image frame;
+    ASSERT_TRUE(st.ws->devices().capture().GrabFrame(frame));
+    EXPECT_EQ(frame.Width(), static_cast<int32_t>(st.s().shell.calibration.CaptureWidth));
+    EXPECT_NEAR(WidestDarkRow(frame), 6.50 * c.pixels_per_mm, 4);
+  }
+}
+
 struct ModeCase {
   const char* name;
   std::vector<std::pair<int, int>> clrs;
