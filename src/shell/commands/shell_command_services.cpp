@@ -18,35 +18,6 @@ const char* SettingsWindowName(SettingsWindow w) {
   return names[static_cast<int>(w)];
 }
 
-// Reading the standards window fills the standards table for the current
-// plan's cut; the table is marked as that cut's so the standards apply.
-void NoteStandardsRead(SharedState& s, const std::string& window) {
-  if (window != "set0") return;
-  const int cur = s.CurrentPlan;
-  if (cur >= 0 && cur < PlanRecord::kSlots) s.planning.StandardsShape = s.plan.ShapeType[static_cast<size_t>(cur)];
-}
-
-// The planning room's windows as ApplyStandard reads the standards through them.
-class StandardsWindows : public PlanningServices {
- public:
-  StandardsWindows(SharedState& s, PlanningServices& next) : s_(s), next_(next) {}
-  void ReportStoneTooSmall() override { next_.ReportStoneTooSmall(); }
-  double MainScaleWidth() const override { return next_.MainScaleWidth(); }
-  bool ValueLabelsChecked() const override { return next_.ValueLabelsChecked(); }
-  void SetTimer3(bool enabled) override { next_.SetTimer3(enabled); }
-  void ShowStatus(const std::string& text) override { next_.ShowStatus(text); }
-  void ApplyDisplay(const ProportionDisplay& display) override { next_.ApplyDisplay(display); }
-  void RepaintMain() override { next_.RepaintMain(); }
-  void LoadAndUnload(SettingsWindow window) override {
-    next_.LoadAndUnload(window);
-    NoteStandardsRead(s_, SettingsWindowName(window));
-  }
-
- private:
-  SharedState& s_;
-  PlanningServices& next_;
-};
-
 }  // namespace
 
 // ---- the planning room's placement, answered by the shell ----
@@ -281,13 +252,10 @@ void ShellCommandServices::MeasurePlanDiameter() { dorva::MeasurePlanDiameter(c_
 void ShellCommandServices::FitProfileLines() { dorva::FitProfileLines(c_.s, placement()); }
 void ShellCommandServices::ResetPlanView() { dorva::ResetPlanView(c_.s, placement()); }
 void ShellCommandServices::ApplyStandard(int row) {
-  if (!hooks_.planning) return;
-  StandardsWindows windows(c_.s, *hooks_.planning);
-  dorva::ApplyStandard(c_.s, windows, row);
+  if (hooks_.planning) dorva::ApplyStandard(c_.s, *hooks_.planning, row);
 }
 void ShellCommandServices::LoadAndUnload(const std::string& window) {
   c_.settings.LoadAndUnload(window);
-  NoteStandardsRead(c_.s, window);
 }
 void ShellCommandServices::UnloadWindow(const std::string& window) {
   if (c_.windows.IsLoaded(window)) c_.windows.Unload(window);

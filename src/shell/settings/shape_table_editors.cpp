@@ -159,7 +159,11 @@ const EditorLayout& StandardsTableEditor::Layout() {
 StandardsTableEditor::StandardsTableEditor(SettingsContext& ctx)
     : ProportionTableEditor(ctx, Layout(), TableKind::kStandards) {}
 
-void StandardsTableEditor::Fill(const vb::DoubleSlots& slots) { FillStandardsTable(slots, ctx_.state.planning); }
+void StandardsTableEditor::Fill(const vb::DoubleSlots& slots) {
+  FillStandardsTable(slots, ctx_.state.planning);
+  // The rows are this cut's: ApplyStandard takes them only for it.
+  ctx_.state.planning.StandardsShape = static_cast<int16_t>(shape_type());
+}
 
 const EditorLayout& AutoPlanTableEditor::Layout() {
   static const EditorLayout layout{"pet0", "Auto-Plan Parameters", RecordKind::kDouble, kTableRecord, kTableRecord,

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <sys/stat.h>
 
+#include "planning/planning_services.h"
+#include "planning/standards.h"
 #include "platform/runtime/vb_text.h"
 #include "settings_fixture.h"
 #include "shell/settings/settings_text.h"
@@ -179,6 +181,62 @@ TEST_F(SettingsTableWindows, StandardsDerivedColumnsFollowTheBoxes) {
   set0.Unload();
   EXPECT_DOUBLE_EQ(DoubleAt(ReadBytes(At("set0")), 48), vb::Val(DerivedTotalDepth(41, 16, 3)));
   EXPECT_EQ(state_.planning.StandardsTable.CrownHeight[0], 16);
+}
+
+// The planning room's neighbours: table windows load through the settings.
+struct StandardsServices : PlanningServices {
+  SettingsContext& ctx;
+  std::vector<std::string> statuses;
+  int loads = 0;
+  explicit StandardsServices(SettingsContext& c) : ctx(c) {}
+  void ReportStoneTooSmall() override {}
+  double MainScaleWidth() const override { return 768; }
+  bool ValueLabelsChecked() const override { return false; }
+  void SetTimer3(bool) override {}
+  void ShowStatus(const std::string& text) override { statuses.push_back(text); }
+  void ApplyDisplay(const ProportionDisplay&) override {}
+  void RepaintMain() override {}
+  void LoadAndUnload(::dorva::SettingsWindow window) override {
+    ++loads;
+    // The planning room's windows are the first ones of the settings list.
+    settings::LoadAndUnload(static_cast<SettingsWindow>(window), ctx);
+  }
+};
+
+// Reading a cut's standards file marks the table as that cut's, so its rows
+// apply without another read; a plan on another cut reads its own file.
+TEST_F(SettingsTableWindows, StandardsReadForACutApplyToThatCut) {
+  struct Case {
+    int16_t cut;
+    const char* file;
+    double bottom, top, crown, girdle;  // row 0
+  };
+  const Case cases[] = {{1, "set0", 40.8, 34.5, 15.5, 3.5}, {8, "set0_w", 43, 31, 12, 2.5}};
+  for (const Case& c : cases)
+    WriteBytes(At(c.file), DoubleRecord({{0, c.bottom}, {12, c.top}, {24, c.crown}, {36, c.girdle}}));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    state_.CurrentPlan = 0;
+    state_.plan.ShapeType[0] = c.cut;
+    LoadAndUnload(SettingsWindow::set0, ctx());
+    EXPECT_EQ(state_.planning.StandardsShape, c.cut);
+    StandardsServices services(ctx());
+    EXPECT_TRUE(ApplyStandard(state_, services, 0));
+    EXPECT_EQ(services.loads, 0);
+    EXPECT_TRUE(services.statuses.empty());
+    EXPECT_EQ(state_.plan.BottomAngle[0], c.bottom);
+    EXPECT_EQ(state_.plan.TopAngle[0], static_cast<float>(c.top));
+    EXPECT_EQ(state_.plan.CrownHeight[0], c.crown);
+    EXPECT_EQ(state_.plan.Girdle[0], c.girdle);
+  }
+  // The table holds the emerald's rows; a brilliant plan reads "set0" again.
+  state_.plan.ShapeType[0] = 1;
+  StandardsServices services(ctx());
+  EXPECT_TRUE(ApplyStandard(state_, services, 0));
+  EXPECT_EQ(services.loads, 1);
+  EXPECT_EQ(state_.planning.StandardsShape, 1);
+  EXPECT_EQ(state_.plan.BottomAngle[0], 40.8);
+  EXPECT_TRUE(op_.shown().empty());
 }
 
 TEST_F(SettingsTableWindows, OpeningValuesAndSavesFollowTheSettings) {
