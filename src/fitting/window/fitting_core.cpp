@@ -152,10 +152,8 @@ void FittingCore::Load() {
     if (!r.Has(ShapeDefaultSection(1), "Shape")) (void)WriteShapeDefaults(r);
     shapeDefaults_ = ReadShapeDefaults(r);
   }
-  ReadShapeSettings();
   // F1..F12 give the plan its cut; a stored type outside 1..12 sends no key.
-  const int16_t type = s_.plan.ShapeType[0];
-  if (type >= 1 && type <= 12) host_.HotKeyCommand(111 + type, 0);
+  if (ReadShapeSettings()) host_.HotKeyCommand(111 + s_.plan.ShapeType[0], 0);
   PlanFromBoxes();
   ReadCreationAndFitSettings();
   ReadRecentFiles();
@@ -195,11 +193,13 @@ void FittingCore::FillShapeList() {
   for (const auto& [text, code] : kCuts) cboShapeType.AddItem(text, code);
 }
 
-void FittingCore::ReadShapeSettings() {
+bool FittingCore::ReadShapeSettings() {
   SettingsRecords r = Records();
   s_.CurrentPlan = 0;
+  // No stored cut (a fresh store) or no cut code: the plan keeps its cut.
   const double type = vb::RoundHalfEven(r.Number(kShapeSection, "Type", 0));
-  s_.plan.ShapeType[0] = type >= 1 && type <= 12 ? static_cast<int16_t>(type) : 0;
+  const bool stored = type >= 1 && type <= 12;
+  if (stored) s_.plan.ShapeType[0] = static_cast<int16_t>(type);
   txtRadius = r.NumberTextOr(kShapeSection, "Radius", "0");
   txtAspectRatio.SetValue(r.Number(kShapeSection, "AspectRatio", 1));
   txtTopAngle.SetValue(r.Number(kShapeSection, "TopAngle", 35));
@@ -214,6 +214,7 @@ void FittingCore::ReadShapeSettings() {
   StoredShift[1] = RoundToInt16(r.Number(kShapeSection, "ShiftY", 0));
   StoredShift[2] = RoundToInt16(r.Number(kShapeSection, "ShiftZ", 0));
   SetSizeBox(FiniteSingle(r.Number(kShapeSection, "Enlargement", 1)));
+  return stored;
 }
 
 void FittingCore::PlanFromBoxes() {

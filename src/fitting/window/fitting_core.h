@@ -245,7 +245,8 @@ class FittingCore : public FittingServices {
   // Load steps.
   void LoadProcessValues();
   void FillShapeList();
-  void ReadShapeSettings();
+  // Whether a stored cut (1..12) gave plan slot 0 its cut.
+  bool ReadShapeSettings();
   void PlanFromBoxes();
   void ReadCreationAndFitSettings();
   void ReadRecentFiles();

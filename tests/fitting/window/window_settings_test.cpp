@@ -44,8 +44,8 @@ TEST(FittingWindowSettings, CleanFirstLoadWritesTheDefaultSectionsAndShowsTheDef
   EXPECT_EQ(f.scrShapeRotY.Value(), 0);
   EXPECT_EQ(f.scrShapeRotZ.Value(), 0);
   EXPECT_EQ(f.scrEnlarge.Value(), 1);
-  // The plan has cut code 0 and no function key ran.
-  EXPECT_EQ(w.s.plan.ShapeType[0], 0);
+  // The plan keeps its brilliant and no function key ran.
+  EXPECT_EQ(w.s.plan.ShapeType[0], 1);
   for (auto [key, shift] : w.host->hot_keys) EXPECT_FALSE(key >= 111 && key <= 123) << key;
   EXPECT_EQ(w.s.plan.TopAngle[0], 35.0f);
   EXPECT_EQ(w.s.plan.TaperAngle[0], 20);
@@ -231,7 +231,7 @@ TEST(FittingWindowSettings, StoredValuesThatAreNoGoodReadAsDefaults) {
   Window w;
   for (const Case& c : stored) ASSERT_TRUE(w.store->SaveSetting(kSettingsApp, c.section, c.key, c.text));
   FittingCore& f = w.Loaded();
-  EXPECT_EQ(w.s.plan.ShapeType[0], 0);
+  EXPECT_EQ(w.s.plan.ShapeType[0], 1);
   for (auto [key, shift] : w.host->hot_keys) EXPECT_FALSE(key >= 111 && key <= 123) << key;
   EXPECT_EQ(f.txtTopAngle.Value(), 35);
   EXPECT_EQ(f.scrEnlarge.Value(), 10);
@@ -248,6 +248,35 @@ TEST(FittingWindowSettings, StoredValuesThatAreNoGoodReadAsDefaults) {
   ASSERT_FALSE(v.host->hot_keys.empty());
   EXPECT_EQ(v.host->hot_keys.front(), (std::pair<int, int>{114, 0}));
   EXPECT_EQ(v.s.plan.ShapeType[0], 3);
+}
+
+// Only a stored cut code 1..12 gives plan slot 0 its cut (and its function
+// key); a fresh store or any other value leaves the start value's brilliant.
+TEST(FittingWindowSettings, StoredCutTypeOnlyReplacesThePlanCutWhenItIsACut) {
+  struct Case {
+    const char* stored;  // nullptr: no "Type" at all
+    int16_t cut;
+    bool key;
+  };
+  const Case cases[] = {
+      {nullptr, 1, false}, {"0", 1, false}, {"13", 1, false}, {"-2", 1, false},
+      {"cut", 1, false},   {"8", 8, true},  {"12", 12, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored ? c.stored : "(none)");
+    Window w;
+    ASSERT_EQ(w.s.plan.ShapeType[0], 1);
+    if (c.stored) ASSERT_TRUE(w.store->SaveSetting(kSettingsApp, "Shape", "Type", c.stored));
+    w.Loaded();
+    EXPECT_EQ(w.s.plan.ShapeType[0], c.cut);
+    int keys = 0;
+    for (auto [key, shift] : w.host->hot_keys)
+      if (key >= 111 && key <= 123) {
+        ++keys;
+        EXPECT_EQ(key, 111 + c.cut);
+      }
+    EXPECT_EQ(keys, c.key ? 1 : 0);
+  }
 }
 
 // Commas for decimals and dots for thousands.
