@@ -24,6 +24,7 @@
 #include "shell/ui/main1.h"
 #include "shell/ui/main14.h"
 #include "shell/ui/main15.h"
+#include "shell/ui/main_overlay.h"
 #include "shell/ui/qt_shell_windows.h"
 #include "shell/ui/records_room.h"
 #include "shell/ui/tool_windows.h"
@@ -138,6 +139,16 @@ class ForwardSettings : public SettingsLoader {
   void EndStartupUnlock() override { to->EndStartupUnlock(); }
 };
 
+// The mouse main1's picture holds; it forwards to the controller in use.
+class ForwardMouse : public PictureMouse {
+ public:
+  PictureMouse* to = nullptr;
+  void MouseDown(int b, int s, double x, double y) override { to->MouseDown(b, s, x, y); }
+  void MouseMove(int b, int s, double x, double y) override { to->MouseMove(b, s, x, y); }
+  void MouseUp(int b, int s, double x, double y) override { to->MouseUp(b, s, x, y); }
+  void DblClick() override { to->DblClick(); }
+};
+
 }  // namespace
 
 struct Workstation::Parts {
@@ -164,7 +175,8 @@ struct Workstation::Parts {
         machine(state, paths, op, core),
         records(ctx, core, forms, devices, clock, records::FileHooks{options.write, {}}),
         reports(state),
-        dispatcher([this] { planning.RefreshProportions(); }) {
+        dispatcher([this] { planning.RefreshProportions(); }),
+        overlay_viewer(state, windows, options.viewer ? *options.viewer : static_cast<viewer3d::ViewerServices&>(viewer)) {
     video.driver = [this]() -> port::CaptureDriver& { return devices.bench(); };
     settings_forward.to = options.wrap_settings ? options.wrap_settings(record_settings) : nullptr;
     if (!settings_forward.to) settings_forward.to = &record_settings;
@@ -175,7 +187,7 @@ struct Workstation::Parts {
     ShellSeams& seams = ctx.seams;
     seams.planning = &planning;
     seams.fitting = options.fitting ? options.fitting : &fitting;
-    seams.viewer = options.viewer ? options.viewer : &viewer;
+    seams.viewer = &overlay_viewer;
     seams.machine = &machine;
     seams.records = options.records ? options.records : &records.stones();
     seams.reports = options.reports ? options.reports : &reports;
@@ -186,8 +198,8 @@ struct Workstation::Parts {
 
   void RegisterWindows() {
     ShellContext* c = &ctx;
-    PictureMouse* m = options.mouse ? options.mouse : &no_mouse;
-    forms.Register<Main1>("main1", c, m);
+    mouse.to = options.mouse ? options.mouse : &no_mouse;
+    forms.Register<Main1>("main1", c, static_cast<PictureMouse*>(&mouse));
     forms.Register<Main11>("main11", &state, static_cast<ParameterWindowServices*>(&core));
     forms.Register<Main14>("main14", c);
     forms.Register<Main15>("Main15", c);
@@ -237,7 +249,9 @@ struct Workstation::Parts {
   RecordsRoom records;
   reports::LeastReports reports;
   RefreshOnlyDispatcher dispatcher;
+  MainOverlayViewer overlay_viewer;
   NoPictureMouse no_mouse;
+  ForwardMouse mouse;
 };
 
 Workstation::Workstation(WorkstationOptions options) : p_(std::make_unique<Parts>(std::move(options))) {}
@@ -263,7 +277,11 @@ fitting::LeastFitting* Workstation::least_fitting() {
   return p_->ctx.seams.fitting == &p_->fitting ? &p_->fitting : nullptr;
 }
 viewer3d::LeastViewer* Workstation::least_viewer() {
-  return p_->ctx.seams.viewer == &p_->viewer ? &p_->viewer : nullptr;
+  return &p_->overlay_viewer.inner() == &p_->viewer ? &p_->viewer : nullptr;
+}
+void Workstation::SetPictureMouse(PictureMouse* mouse) {
+  if (p_->options.mouse) return;  // one handed in stays
+  p_->mouse.to = mouse ? mouse : &p_->no_mouse;
 }
 RecordsRoom* Workstation::records_room() {
   return p_->ctx.seams.records == &p_->records.stones() ? &p_->records : nullptr;

@@ -89,6 +89,9 @@ class Workstation {
   RecordsRoom* records_room();
   reports::LeastReports* least_reports();
   RefreshOnlyDispatcher* refresh_dispatcher();
+  // The controller main1's picture sends its mouse to (null: none); one
+  // handed in through the options is kept.
+  void SetPictureMouse(PictureMouse* mouse);
 
  private:
   struct Parts;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <cstdlib>
 
+#include "planning/placement/picture_mouse.h"
 #include "records/ui/main12.h"
 #include "shell/startup/shell_core.h"
 #include "shell/startup/station_devices.h"
@@ -136,6 +137,19 @@ class FittingWindow : public fitting::FittingServices {
   fitting::FittingCore& f_;
 };
 
+// Piicture1's mouse to the plan-adjustment controller over the shell's placement.
+class PlacementMouse : public PictureMouse {
+ public:
+  PlacementMouse(SharedState& s, PlacementServices& placement) : controller_(s, placement) {}
+  void MouseDown(int b, int s, double x, double y) override { controller_.MouseDown(b, s, x, y); }
+  void MouseMove(int b, int s, double x, double y) override { controller_.MouseMove(b, s, x, y); }
+  void MouseUp(int b, int s, double x, double y) override { controller_.MouseUp(b, s, x, y); }
+  void DblClick() override {}
+
+ private:
+  ::dorva::PictureMouse controller_;
+};
+
 std::filesystem::path UserSettingsFolder(const std::optional<std::filesystem::path>& given) {
   if (given) return *given;
   Result<std::filesystem::path> folder = UserSettingsStore::DefaultFolder(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
@@ -184,23 +198,28 @@ CommandHooks HooksOf(Workstation& ws, const std::function<void(const std::string
 
 struct WorkstationCommands::Parts {
   Parts(Workstation& ws, const std::optional<std::filesystem::path>& folder)
-      : ctx(ws.context()),
+      : ws(ws),
+        ctx(ws.context()),
         store(UserSettingsFolder(folder)),
         host(ctx, ws.devices(), status_tap),
         core(ws.state(), host, ctx.op, ctx.paths, store),
         window(core),
         services(ctx, ws.devices(), HooksOf(ws, status_tap)),
         dispatcher(ws.state(), services, window),
+        mouse(ws.state(), services.placement()),
         kept_fitting(ctx.seams.fitting),
         kept_dispatcher(ctx.seams.dispatcher) {
     ctx.seams.fitting = &window;
     ctx.seams.dispatcher = &dispatcher;
+    ws.SetPictureMouse(&mouse);
   }
   // The workstation may outlive these; it gets its own services back.
   ~Parts() {
     if (ctx.seams.fitting == &window) ctx.seams.fitting = kept_fitting;
     if (ctx.seams.dispatcher == &dispatcher) ctx.seams.dispatcher = kept_dispatcher;
+    ws.SetPictureMouse(nullptr);
   }
+  Workstation& ws;
   ShellContext& ctx;
   std::function<void(const std::string&, bool)> status_tap;
   UserSettingsStore store;
@@ -209,6 +228,7 @@ struct WorkstationCommands::Parts {
   FittingWindow window;
   ShellCommandServices services;
   KeyDispatcher dispatcher;
+  PlacementMouse mouse;
   fitting::FittingServices* kept_fitting;
   CommandDispatcher* kept_dispatcher;
 };
