@@ -37,12 +37,9 @@ struct Road {
   bool status_shown = false;
 
   explicit Road(const std::string& stone) {
-    // The station's bench is made at the first port write of the start-up,
-    // before "PLN" gives the calibration; its scale is named here so that
-    // camera and calibration agree (50 picture units per mm).
-    std::string bench = "pixels_per_mm=50\ntop_pixels_per_mm=50\n";
-    if (!stone.empty()) bench += "stone=" + stone + "\n";
-    WriteText(st.folder / "bench.txt", bench);
+    // The bench camera takes the station's calibration (50 picture units
+    // per mm); bench.txt only names the stone.
+    if (!stone.empty()) WriteText(st.folder / "bench.txt", "stone=" + stone + "\n");
     st.Make();
     commands = std::make_unique<WorkstationCommands>(*st.ws, st.dir.path / "user-settings");
     commands->SetStatusTap([this](const std::string& caption, bool shown) {
@@ -59,8 +56,7 @@ struct Road {
   SharedState& s() { return st.s(); }
   fitting::FittingCore& fit() { return commands->fitting(); }
   void Ctrl1() { Press(main1().Piicture1, Qt::Key_1, Qt::ControlModifier); }
-  // A fresh fitting-window store leaves the plan on the stored cut 0: the
-  // operator chooses the brilliant, with its first standard, by F1.
+  // The operator chooses the brilliant, with its first standard, by F1.
   void F1() { Press(main1().Piicture1, Qt::Key_F1, Qt::NoModifier); }
   bool started = false;
 };
