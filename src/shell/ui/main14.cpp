@@ -1,6 +1,7 @@
 #include "shell/ui/main14.h"
 
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QPixmap>
 #include <cmath>
 #include <cstdlib>
@@ -109,7 +110,8 @@ QPixmap Icon(int number) {
 
 }  // namespace
 
-Main14::Main14(ui::Forms& forms, const std::string& name, ShellContext* ctx) : ui::Form(forms, name), c_(*ctx) {
+Main14::Main14(ui::Forms& forms, const std::string& name, ShellContext* ctx, ToolBarResults* results)
+    : ui::Form(forms, name), c_(*ctx), results_(results) {
   SetCaption("ToolBar Window");
   SetClientSize(7800, 1530);
   BuildPictures();
@@ -210,11 +212,30 @@ void Main14::BuildResults() {
       "Double Click or Enter to Load the Results ,  up/down Arrow to move , DEL  to Remove , INSERT to Add New , C "
       "to Delete All Entries");
   lstresults->Move(120, 600, 4695, 840);
+  // With the fitting core's list shown, its store handles the events.
+  lstresults->OnClick = [this] {
+    if (!Gate() || !shown_ || !results_ || !results_->core) return;
+    shown_->SetListIndex(lstresults->ListIndex());
+    results_->core->lstResults_Click();
+    if (results_->after) results_->after();
+  };
   lstresults->OnDblClick = [this] {
-    if (Gate()) c_.fitting().cmdRstCfg_Click();
+    if (!Gate()) return;
+    if (shown_ && results_ && results_->core) {
+      results_->core->lstResults_DblClick();
+      if (results_->after) results_->after();
+    } else {
+      c_.fitting().cmdRstCfg_Click();
+    }
   };
   lstresults->OnKeyDown = [this](int& key_code, int) {
-    if (Gate()) ResultsKeyDown(key_code);
+    if (!Gate()) return;
+    if (shown_ && results_ && results_->core) {
+      results_->core->lstResults_KeyDown(key_code);
+      if (results_->after) results_->after();
+    } else {
+      ResultsKeyDown(key_code);
+    }
   };
   const char* pieces[] = {"First Peice. Clcik to Select",  "Second Peice. Clcik to Select",
                           "Third Peice. Clcik to Select",  "Fourth Peice. Clcik to Select",
@@ -243,9 +264,48 @@ void Main14::BuildResults() {
   Label3->Move(6360, 1080, 600, 240);
 }
 
-void Main14::OnLoad() { Check1->SetValue(c_.s.shell.settings.StraightFit != 0 ? 1 : 0); }
+void Main14::OnLoad() {
+  Check1->SetValue(c_.s.shell.settings.StraightFit != 0 ? 1 : 0);
+  AttachResults();
+}
 
-void Main14::OnUnload(bool&) { c_.windows.SetMenuChecked("tlbwin", -1, false); }
+void Main14::OnUnload(bool&) {
+  DetachResults();
+  c_.windows.SetMenuChecked("tlbwin", -1, false);
+}
+
+void Main14::AttachResults() {
+  DetachResults();
+  if (!results_ || !results_->core) return;
+  shown_ = &results_->core->Results().lstresults();
+  shown_->Changed = [this] { ShowResults(); };
+  ShowResults();
+}
+
+void Main14::DetachResults() {
+  if (shown_) shown_->Changed = nullptr;
+  shown_ = nullptr;
+}
+
+void Main14::ShowResults() {
+  if (!shown_) return;
+  // Changing the rows raises Click; that would hand the index back to the model.
+  const QSignalBlocker quiet(lstresults);
+  const std::vector<fitting::ResultsLine>& lines = shown_->Lines();
+  bool same = lstresults->ListCount() == shown_->ListCount();
+  for (int i = 0; same && i < shown_->ListCount(); ++i) {
+    const fitting::ResultsLine& line = lines[static_cast<size_t>(i)];
+    same = lstresults->List(i) == line.Text && lstresults->ItemData(i) == line.ItemData;
+  }
+  if (!same) {
+    lstresults->Clear();
+    for (const fitting::ResultsLine& line : lines) {
+      lstresults->AddItem(line.Text);
+      lstresults->SetItemData(lstresults->ListCount() - 1, line.ItemData);
+    }
+  }
+  if (lstresults->ListIndex() != shown_->ListIndex()) lstresults->SetListIndex(shown_->ListIndex());
+}
 
 void Main14::OnPaint() { SetCaption(kToolBarCaption + c_.s.shell.CurrentLab); }
 

@@ -10,6 +10,7 @@
 #include "acquisition/ui/video_window.h"
 #include "machine/marking_machine.h"
 #include "planning/services.h"
+#include "planning/ui/dianm.h"
 #include "planning/ui/main11.h"
 #include "platform/operator/ui/qt_operator.h"
 #include "platform/runtime/clock.h"
@@ -201,11 +202,12 @@ struct Workstation::Parts {
     mouse.to = options.mouse ? options.mouse : &no_mouse;
     forms.Register<Main1>("main1", c, static_cast<PictureMouse*>(&mouse));
     forms.Register<Main11>("main11", &state, static_cast<ParameterWindowServices*>(&core));
-    forms.Register<Main14>("main14", c);
+    forms.Register<Main14>("main14", c, &toolbar_results);
     forms.Register<Main15>("Main15", c);
     forms.Register<AboutBox>("abou");
     forms.Register<ProgressWindow>("mains1", c);
     forms.Register<FindWindow>("frmFind");
+    forms.Register<Dianm>("dianm", &state);
     settings::RegisterSettingsForms(forms, settings_ctx);
     records.RegisterEntryWindow();
     using Spec = ToolWindowPlaceholder::Spec;
@@ -252,6 +254,7 @@ struct Workstation::Parts {
   MainOverlayViewer overlay_viewer;
   NoPictureMouse no_mouse;
   ForwardMouse mouse;
+  ToolBarResults toolbar_results;
 };
 
 Workstation::Workstation(WorkstationOptions options) : p_(std::make_unique<Parts>(std::move(options))) {}
@@ -282,6 +285,10 @@ viewer3d::LeastViewer* Workstation::least_viewer() {
 void Workstation::SetPictureMouse(PictureMouse* mouse) {
   if (p_->options.mouse) return;  // one handed in stays
   p_->mouse.to = mouse ? mouse : &p_->no_mouse;
+}
+void Workstation::SetToolBarResults(fitting::FittingCore* core, std::function<void()> after) {
+  p_->toolbar_results = ToolBarResults{core, std::move(after)};
+  if (auto* w = dynamic_cast<Main14*>(p_->forms.Find("main14"))) w->AttachResults();
 }
 RecordsRoom* Workstation::records_room() {
   return p_->ctx.seams.records == &p_->records.stones() ? &p_->records : nullptr;

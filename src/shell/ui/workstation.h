@@ -22,6 +22,9 @@
 namespace dorva::machine {
 class MarkingMachine;
 }
+namespace dorva::fitting {
+class FittingCore;
+}
 
 namespace dorva::shell {
 
@@ -92,6 +95,9 @@ class Workstation {
   // The controller main1's picture sends its mouse to (null: none); one
   // handed in through the options is kept.
   void SetPictureMouse(PictureMouse* mouse);
+  // The fitting core whose results the tool bar's list shows (null: none);
+  // after runs after each list event the tool bar hands to it.
+  void SetToolBarResults(fitting::FittingCore* core, std::function<void()> after = {});
 
  private:
   struct Parts;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <cstdlib>
 
+#include "fitting/window/ui/frm_shape_fitter.h"
 #include "planning/placement/picture_mouse.h"
 #include "records/ui/main12.h"
 #include "shell/startup/shell_core.h"
@@ -98,43 +99,64 @@ class ShellFitWindowHost : public fitting::FitWindowHost {
 };
 
 // The fitting window as the shell calls it: its first showing loads it.
+// Its Qt view, when registered, shows what each call changed.
 class FittingWindow : public fitting::FittingServices {
  public:
-  explicit FittingWindow(fitting::FittingCore& core) : f_(core) {}
+  static constexpr char kForm[] = "frmShapeFitter";
+  FittingWindow(fitting::FittingCore& core, ui::Forms& forms) : f_(core), forms_(forms) {}
   void Show() override {
+    if (forms_.IsRegistered(kForm)) forms_.Show(kForm);  // its load loads the core
     f_.Load();
     f_.Show();
+    Sync();
   }
-  void Hide() override { f_.Hide(); }
+  void Hide() override {
+    f_.Hide();
+    if (ui::Form* w = forms_.Find(kForm)) w->Hide();
+  }
   void Unload() override {
+    if (forms_.IsLoaded(kForm)) forms_.Unload(kForm);  // its unload unloads the core
     if (f_.Loaded()) f_.Unload();
   }
   bool Visible() const override { return f_.Visible(); }
-  void Refresh() override { f_.Refresh(); }
-  void AddResult(float& yield) override { f_.AddResult(yield); }
-  void cmdAdj3Shift_Click() override { f_.cmdAdj3Shift_Click(); }
-  void cmdAdjj1Shift_Click() override { f_.cmdAdjj1Shift_Click(); }
-  void cmdAdjjShift_Click() override { f_.cmdAdjjShift_Click(); }
-  void cmdAdjShift_Click() override { f_.cmdAdjShift_Click(); }
-  void cmdCancelFit_Click() override { f_.cmdCancelFit_Click(); }
-  void cmdDelResult_Click() override { f_.cmdDelResult_Click(); }
-  void cmdFindBest_Click() override { f_.cmdFindBest_Click(); }
-  void cmdQuickFit_Click() override { f_.cmdQuickFit_Click(); }
-  void cmdRstCfg_Click() override { f_.cmdRstCfg_Click(); }
-  void convertto_Click() override { f_.convertto_Click(); }
-  void Draw3D() override { f_.Draw3D(); }
-  void findgolai() override { f_.findgolai(); }
-  void InitCreate() override { f_.InitCreate(); }
-  void Label52_Click() override { f_.Label52_Click(); }
-  void loadimages() override { f_.loadimages(); }
-  void mnuOpen_Click() override { f_.mnuOpen_Click(); }
-  void mnuSaveAs_Click() override { f_.mnuSaveAs_Click(); }
-  void split() override { f_.split(); }
-  void SelectSplitPiece(int piece) override { f_.SelectSplitPiece(piece); }
-  void WriteSilhouetteObjectFile() override { f_.WriteSilhouetteObjectFile(); }
+  void Refresh() override { After([&] { f_.Refresh(); }); }
+  void AddResult(float& yield) override { After([&] { f_.AddResult(yield); }); }
+  void cmdAdj3Shift_Click() override { After([&] { f_.cmdAdj3Shift_Click(); }); }
+  void cmdAdjj1Shift_Click() override { After([&] { f_.cmdAdjj1Shift_Click(); }); }
+  void cmdAdjjShift_Click() override { After([&] { f_.cmdAdjjShift_Click(); }); }
+  void cmdAdjShift_Click() override { After([&] { f_.cmdAdjShift_Click(); }); }
+  void cmdCancelFit_Click() override { After([&] { f_.cmdCancelFit_Click(); }); }
+  void cmdDelResult_Click() override { After([&] { f_.cmdDelResult_Click(); }); }
+  void cmdFindBest_Click() override { After([&] { f_.cmdFindBest_Click(); }); }
+  void cmdQuickFit_Click() override { After([&] { f_.cmdQuickFit_Click(); }); }
+  void cmdRstCfg_Click() override { After([&] { f_.cmdRstCfg_Click(); }); }
+  void convertto_Click() override { After([&] { f_.convertto_Click(); }); }
+  void Draw3D() override { After([&] { f_.Draw3D(); }); }
+  void findgolai() override { After([&] { f_.findgolai(); }); }
+  void InitCreate() override { After([&] { f_.InitCreate(); }); }
+  void Label52_Click() override { After([&] { f_.Label52_Click(); }); }
+  void loadimages() override { After([&] { f_.loadimages(); }); }
+  void mnuOpen_Click() override { After([&] { f_.mnuOpen_Click(); }); }
+  void mnuSaveAs_Click() override { After([&] { f_.mnuSaveAs_Click(); }); }
+  void split() override { After([&] { f_.split(); }); }
+  void SelectSplitPiece(int piece) override { After([&] { f_.SelectSplitPiece(piece); }); }
+  void WriteSilhouetteObjectFile() override { After([&] { f_.WriteSilhouetteObjectFile(); }); }
+
+  // The view shows the core after a change from outside it.
+  void Sync() {
+    if (auto* w = dynamic_cast<fitting::frmShapeFitter*>(forms_.Find(kForm));
+        w && w->state() == ui::Form::State::kLoaded)
+      w->Sync();
+  }
 
  private:
+  template <typename F>
+  void After(F call) {
+    call();
+    Sync();
+  }
   fitting::FittingCore& f_;
+  ui::Forms& forms_;
 };
 
 // Piicture1's mouse to the plan-adjustment controller over the shell's placement.
@@ -203,7 +225,7 @@ struct WorkstationCommands::Parts {
         store(UserSettingsFolder(folder)),
         host(ctx, ws.devices(), status_tap),
         core(ws.state(), host, ctx.op, ctx.paths, store),
-        window(core),
+        window(core, ws.forms()),
         services(ctx, ws.devices(), HooksOf(ws, status_tap)),
         dispatcher(ws.state(), services, window),
         mouse(ws.state(), services.placement()),
@@ -212,12 +234,17 @@ struct WorkstationCommands::Parts {
     ctx.seams.fitting = &window;
     ctx.seams.dispatcher = &dispatcher;
     ws.SetPictureMouse(&mouse);
+    ws.forms().Register<fitting::frmShapeFitter>(FittingWindow::kForm, &core);
+    ws.SetToolBarResults(&core, [this] { window.Sync(); });
   }
   // The workstation may outlive these; it gets its own services back.
   ~Parts() {
     if (ctx.seams.fitting == &window) ctx.seams.fitting = kept_fitting;
     if (ctx.seams.dispatcher == &dispatcher) ctx.seams.dispatcher = kept_dispatcher;
     ws.SetPictureMouse(nullptr);
+    ws.SetToolBarResults(nullptr);
+    // The view holds the core: it goes with it.
+    if (ws.forms().IsLoaded(FittingWindow::kForm)) ws.forms().Unload(FittingWindow::kForm);
   }
   Workstation& ws;
   ShellContext& ctx;
