@@ -52,15 +52,23 @@ SharedState BenchState(int shape) {
 
 raster::Image Ground() { return raster::Image(768, 576, 0xE6E6E6); }
 
+// A 768 x 576 picture over the bench ground with its canvas and host.
+struct PictureRig {
+  raster::PictureBox box{768, 576};
+  RasterCanvas canvas{box};
+  BenchHost host;
+  PictureRig() {
+    box.SetScaleMode(raster::ScaleMode::Pixel);
+    box.SetPicture(Ground());
+  }
+};
+
 // Guides, Plan-2 and Plan-1 in the side view, guides again: the repaint of
 // the "&Old-Graph" main picture.
 void BM_SideRepaint(benchmark::State& state) {
   SharedState s = BenchState(static_cast<int>(state.range(0)));
-  raster::PictureBox box(768, 576);
-  box.SetScaleMode(raster::ScaleMode::Pixel);
-  box.SetPicture(Ground());
-  RasterCanvas canvas(box);
-  BenchHost host;
+  PictureRig rig;
+  auto& [box, canvas, host] = rig;
   for (auto _ : state) {
     s.shell.ShowOtherPlan = 1;
     RedrawPlans3D(s, canvas, host);
@@ -73,11 +81,8 @@ BENCHMARK(BM_SideRepaint)->Arg(6)->Arg(1)->Arg(8)->Unit(benchmark::kMicrosecond)
 // a fresh picture from the frame each time).
 void BM_SideOverlayOnly(benchmark::State& state) {
   SharedState s = BenchState(6);
-  raster::PictureBox box(768, 576);
-  box.SetScaleMode(raster::ScaleMode::Pixel);
-  box.SetPicture(Ground());
-  RasterCanvas canvas(box);
-  BenchHost host;
+  PictureRig rig;
+  auto& [box, canvas, host] = rig;
   for (auto _ : state) {
     s.shell.ShowOtherPlan = 1;
     DrawGuides(s, canvas, host);
@@ -92,11 +97,8 @@ BENCHMARK(BM_SideOverlayOnly)->Unit(benchmark::kMicrosecond);
 // The same with a top view of the current plan drawn into the picture too.
 void BM_SideAndTopRepaint(benchmark::State& state) {
   SharedState s = BenchState(6);
-  raster::PictureBox box(768, 576);
-  box.SetScaleMode(raster::ScaleMode::Pixel);
-  box.SetPicture(Ground());
-  RasterCanvas canvas(box);
-  BenchHost host;
+  PictureRig rig;
+  auto& [box, canvas, host] = rig;
   for (auto _ : state) {
     s.shell.ShowOtherPlan = 1;
     RedrawPlans3D(s, canvas, host);
@@ -110,11 +112,8 @@ BENCHMARK(BM_SideAndTopRepaint)->Unit(benchmark::kMicrosecond);
 void BM_TopRepaint(benchmark::State& state) {
   SharedState s = BenchState(static_cast<int>(state.range(0)));
   s.shell.SideView = 0;
-  raster::PictureBox box(768, 576);
-  box.SetScaleMode(raster::ScaleMode::Pixel);
-  box.SetPicture(Ground());
-  RasterCanvas canvas(box);
-  BenchHost host;
+  PictureRig rig;
+  auto& [box, canvas, host] = rig;
   for (auto _ : state) {
     s.shell.ShowOtherPlan = 1;
     RedrawPlans3D(s, canvas, host);
