@@ -53,6 +53,20 @@ bool clsFitter::ShapeUsable() const {
                      [](const clsPolygon& p) { return !p.POINTS().empty(); });
 }
 
+const PlaneLoft* clsFitter::LoftBelow(size_t k) {
+  const std::vector<PlaneRef>& planes = rough_->Planes();
+  if (k + 1 >= planes.size() || !planes[k] || !planes[k + 1]) return nullptr;
+  if (lofts_.size() < planes.size()) lofts_.resize(planes.size());
+  std::unique_ptr<Loft>& entry = lofts_[k];
+  if (!entry) entry = std::make_unique<Loft>();
+  if (entry->upper != planes[k] || entry->lower != planes[k + 1]) {
+    entry->upper = planes[k];
+    entry->lower = planes[k + 1];
+    entry->loft = PlaneLoft::Between(*planes[k], *planes[k + 1]);
+  }
+  return entry->loft ? &*entry->loft : nullptr;
+}
+
 bool clsFitter::TestFit(bool /*FullFit*/, bool /*SkeletonFit*/) {
   if (!rough_ || !shape_) return false;
   const std::vector<PlaneRef>& planes = rough_->Planes();
@@ -65,8 +79,9 @@ bool clsFitter::TestFit(bool /*FullFit*/, bool /*SkeletonFit*/) {
   const int32_t maxY = rough_->MaxY();
   const clsPreDefObject& shape = *shape_;
 
-  // The plane is found by arithmetic on the height; a point between two
-  // planes must lie inside both, so no part of the cut sticks out of a slab.
+  // The plane is found by arithmetic on the height. A point between two
+  // planes lies inside both, or within the straight surface between their
+  // outlines; never only inside the wider one.
   auto inside = [&](const clsPoint& model) {
     const clsPoint p = shape.TransformPoint(model, false);
     int32_t y;
@@ -76,8 +91,14 @@ bool clsFitter::TestFit(bool /*FullFit*/, bool /*SkeletonFit*/) {
     if (d < 0) return false;
     const int64_t upper = d / ph + 1;  // 1-based, the plane at or above y
     if (upper >= n) return planes[static_cast<size_t>(n - 1)]->IsInside(x, z);
-    if (!planes[static_cast<size_t>(upper - 1)]->IsInside(x, z)) return false;
-    return d % ph == 0 || planes[static_cast<size_t>(upper)]->IsInside(x, z);
+    const auto k = static_cast<size_t>(upper - 1);
+    const bool inUpper = planes[k]->IsInside(x, z);
+    if (d % ph == 0) return inUpper;
+    const bool inLower = planes[k + 1]->IsInside(x, z);
+    if (inUpper && inLower) return true;
+    if (!inUpper && !inLower) return false;
+    const PlaneLoft* loft = LoftBelow(k);
+    return loft && loft->Inside(x, z, static_cast<double>(d % ph) / ph);
   };
 
   const std::vector<PointRef>& skeleton = shape.SkeletonPoints();

@@ -7,11 +7,14 @@
 // weight, it reads the one the host's refresh left in the plan.
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "common/shared_state.h"
 #include "fitting/cuts/cls_pre_def_object.h"
 #include "fitting/fit/fit_host.h"
 #include "fitting/rough/cls_object.h"
+#include "fitting/rough/plane_loft.h"
 
 namespace dorva::fitting {
 
@@ -87,8 +90,9 @@ class clsFitter {
   void ResetBestSize() { bestSize_ = 0; }
 
   // True when every test point of the shape, placed, lies inside the rough:
-  // within MinY..MaxY and inside both planes that bracket its height (only
-  // that plane at a plane's height). The test points are the skeleton
+  // within MinY..MaxY and, between two planes, inside both or within the
+  // surface running straight from one outline to the other (at a plane's
+  // height, inside that plane). The test points are the skeleton
   // points, or the facet corners of a shape without them; a shape with no
   // points and a size above kLargestSize never fit. The arguments are not read.
   virtual bool TestFit(bool FullFit = false, bool SkeletonFit = true);
@@ -139,9 +143,19 @@ class clsFitter {
   bool WriteBack(const KeptBest& kept, const PlanSnapshot& before);
   bool SequenceStopped() const { return sequenceCancel_; }
 
+  // The surface between planes k and k + 1, built at its first use and
+  // kept while the same two planes stand there (held, so a new plane can
+  // never take an old one's address).
+  struct Loft {
+    PlaneRef upper, lower;
+    std::optional<PlaneLoft> loft;
+  };
+  const PlaneLoft* LoftBelow(size_t k);
+
   SharedState& state_;
   FitHost& host_;
   RoughRef rough_;
+  std::vector<std::unique_ptr<Loft>> lofts_;
   std::shared_ptr<clsPreDefObject> shape_;
 
   int32_t lockOptions_ = 0, fitOptions_ = 0;

@@ -127,9 +127,10 @@ TEST(FitterSizeSearch, WithoutRoughOrShapeGivesZeroAndTouchesNothing) {
   EXPECT_EQ(noRough.Iterations() + noShape.Iterations(), 0);
 }
 
-TEST(FitterTestFit, APointMustLieInsideBothPlanesAroundItsHeight) {
+TEST(FitterTestFit, APointBetweenPlanesMustLieWithinTheSurfaceJoiningThem) {
   // Planes every 5 from 20 down to -20; all squares of half-width 30 but
-  // the plane at 0 and the base plane at -20, which are only 5 wide.
+  // the plane at 0 and the base plane at -20, which are only 5 wide. Between
+  // a wide and a narrow plane the room along x shrinks straight from 30 to 5.
   SharedState s = StartedState();
   RecordingHost host(s);
   auto rough = StackOf(20, -20, 5, [](int32_t y) {
@@ -149,9 +150,12 @@ TEST(FitterTestFit, APointMustLieInsideBothPlanesAroundItsHeight) {
       {10, 10, 0, 1, true, "at a wide plane"},
       {10, 5, 0, 1, true, "at a plane's height only that plane counts"},
       {10, 0, 0, 1, false, "at the narrow plane"},
-      {10, 3, 0, 1, false, "above the narrow plane"},
-      {10, -2, 0, 1, false, "below the narrow plane"},
-      {10, -18, 0, 1, false, "in the last slab, the base plane counts"},
+      {10, 3, 0, 1, true, "above the narrow plane, 20 of room"},
+      {22, 3, 0, 1, false, "above the narrow plane, beyond its 20"},
+      {10, -2, 0, 1, true, "below the narrow plane, 15 of room"},
+      {16, -2, 0, 1, false, "below the narrow plane, beyond its 15"},
+      {14, -19, 0, 1, false, "in the last slab, near the base plane: 10 of room"},
+      {29, -16, 0, 1, false, "in the last slab, inside only the wide plane"},
       {2, -18, 0, 1, true, "inside the base plane too"},
       {10, 20, 0, 1, true, "at the top plane"},
       {10, 21, 0, 1, false, "above the top plane"},
