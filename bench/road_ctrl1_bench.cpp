@@ -52,7 +52,7 @@ void Press(QWidget* target, int key, Qt::KeyboardModifiers mods) {
   QApplication::sendEvent(target, &release);
 }
 
-// A fresh station from the template with the brilliant on the bench, started.
+// A fresh station from the template with the planner's brilliant on the bench, started.
 struct Station {
   fs::path dir = fs::temp_directory_path() / ("dorva-road-bench-" + std::to_string(::getpid()));
   ScriptedOperator op;
@@ -65,7 +65,7 @@ struct Station {
     fs::remove_all(dir);
     (void)PrepareStation(dir / "station", Source() / "station-template");
     std::ofstream(dir / "station" / "bench.txt")
-        << "pixels_per_mm=50\ntop_pixels_per_mm=50\nstone=stones/round-brilliant.obj\n";
+        << "pixels_per_mm=50\ntop_pixels_per_mm=50\nstone=stones/model-brilliant.obj\n";
     WorkstationOptions o;
     o.station = dir / "station";
     o.shipped = Source();

@@ -266,7 +266,9 @@ TEST(FittingWindowSettings, StoredCutTypeOnlyReplacesThePlanCutWhenItIsACut) {
     SCOPED_TRACE(c.stored ? c.stored : "(none)");
     Window w;
     ASSERT_EQ(w.s.plan.ShapeType[0], 1);
-    if (c.stored) ASSERT_TRUE(w.store->SaveSetting(kSettingsApp, "Shape", "Type", c.stored));
+    if (c.stored) {
+      ASSERT_TRUE(w.store->SaveSetting(kSettingsApp, "Shape", "Type", c.stored));
+    }
     w.Loaded();
     EXPECT_EQ(w.s.plan.ShapeType[0], c.cut);
     int keys = 0;
