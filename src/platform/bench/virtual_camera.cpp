@@ -51,7 +51,7 @@ constexpr size_t kNoiseSlack = 8192;
 }  // namespace
 
 VirtualCamera::VirtualCamera(StoneModel placed, const BenchGeometry& geometry, double noise_sigma, uint32_t seed)
-    : stone_(std::move(placed)), geometry_(geometry), noise_sigma_(noise_sigma), noise_state_(seed) {
+    : stone_(std::move(placed)), geometry_(geometry), noise_sigma_(noise_sigma), seed_(seed) {
   max_radius_ = MaxRadius(stone_);
   BuildNeighbours();
   if (noise_sigma_ > 0) {
@@ -307,6 +307,23 @@ std::vector<double> VirtualCamera::LaserBandCentres(const CameraView& view) cons
   return centres;
 }
 
+size_t VirtualCamera::NoiseOffset(const CameraView& view) {
+  uint64_t key = seed_;
+  auto mix = [&key](uint64_t v) {
+    key ^= v;
+    key = SplitMix(key);
+  };
+  mix(static_cast<uint64_t>(std::llround(std::remainder(view.angle, 360.0) * 1e6)));
+  mix((view.top ? 1u : 0u) | (view.laser_band ? 2u : 0u));
+  mix(std::isfinite(view.clip_radius) ? static_cast<uint64_t>(std::llround(view.clip_radius * 1e6)) : ~0ull);
+  mix(static_cast<uint64_t>(static_cast<uint32_t>(view.brightness)) << 32 | static_cast<uint32_t>(view.contrast));
+  // Live video renders one view for as long as it runs: forget old views
+  // now and then rather than keep them all.
+  if (frames_of_view_.size() > 4096) frames_of_view_.clear();
+  uint64_t n = frames_of_view_[key]++;
+  return static_cast<size_t>(SplitMix(n += key) % kNoiseSlack);
+}
+
 raster::Image VirtualCamera::Render(const CameraView& view) {
   raster::Image frame;
   Render(view, frame);
@@ -320,7 +337,7 @@ void VirtualCamera::Render(const CameraView& view, raster::Image& frame) {
   const double shift = 128.0 - 128.0 * gain + (view.brightness - 128);
   auto level = [&](double v) { return v * gain + shift; };
   const int8_t* noise = nullptr;
-  if (!noise_.empty()) noise = noise_.data() + SplitMix(noise_state_) % kNoiseSlack;
+  if (!noise_.empty()) noise = noise_.data() + NoiseOffset(view);
   auto put = [&](raster::Colour* row, int32_t x, double v, size_t i) {
     int n = noise ? noise[i] : 0;
     int g = std::clamp(static_cast<int>(std::floor(v + 0.5)) + n, 0, 255);

@@ -6,6 +6,7 @@
 // are area-coverage; seeded noise; the card's levels act linearly.
 #include <cmath>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/bench/bench_config.h"
@@ -30,7 +31,9 @@ class VirtualCamera {
 
   VirtualCamera(StoneModel placed, const BenchGeometry& geometry, double noise_sigma, uint32_t seed);
 
-  // A new frame; every call moves the noise on (the same seed repeats).
+  // A new frame. Its noise follows from the seed, the view and how many
+  // frames of that view came before: the next frame of a view has its own
+  // noise, and a run of views repeats whatever other views came between.
   void Render(const CameraView& view, raster::Image& frame);
   raster::Image Render(const CameraView& view);
 
@@ -53,6 +56,7 @@ class VirtualCamera {
     bool opposite = false;    // it runs this edge the other way
   };
   void BuildNeighbours();
+  size_t NoiseOffset(const CameraView& view);
   // Outline edges of the projected stone whose non-zero winding is its silhouette.
   std::vector<Edge> OutlineEdges(const CameraView& view) const;
   // Row-by-row coverage of the outline into `cov` rows [r0, r1).
@@ -64,7 +68,8 @@ class VirtualCamera {
   double noise_sigma_;
   std::vector<EdgeNeighbour> neighbours_;  // 3 per triangle
   std::vector<int8_t> noise_;
-  uint64_t noise_state_;
+  uint64_t seed_;
+  std::unordered_map<uint64_t, uint64_t> frames_of_view_;
   double max_radius_ = 0;
 };
 

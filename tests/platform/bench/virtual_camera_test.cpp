@@ -249,6 +249,17 @@ TEST(VirtualCameraTest, LevelsNoiseAndSeed) {
   EXPECT_EQ(fa, fb);
   EXPECT_NE(fa, fc);
   EXPECT_NE(a.Render({}), fa);  // the next frame has its own noise
+  // A turn of views repeats though another view ran live for a while
+  // before it, as the live picture does before a capture.
+  VirtualCamera d(box, g, 2.0, 42), e(box, g, 2.0, 42);
+  CameraView live;
+  live.brightness = 140;
+  for (int i = 0; i < 5; ++i) (void)d.Render(live);
+  for (double angle : {0.0, 4.5, 9.0}) {
+    CameraView v;
+    v.angle = angle;
+    EXPECT_EQ(d.Render(v), e.Render(v)) << angle;
+  }
   // Noise about 2 levels on the ground.
   double sum = 0, sq = 0;
   int n = 0;

@@ -36,9 +36,10 @@ struct Road {
   std::vector<std::string> captions;  // each caption as it was shown
   bool status_shown = false;
 
-  explicit Road(const std::string& stone) {
+  explicit Road(const std::string& stone, const std::string& stone_text = {}) {
     // The bench camera takes the station's calibration (50 picture units
     // per mm); bench.txt only names the stone.
+    if (!stone_text.empty()) WriteText(st.folder / stone, stone_text);
     if (!stone.empty()) WriteText(st.folder / "bench.txt", "stone=" + stone + "\n");
     st.Make();
     commands = std::make_unique<WorkstationCommands>(*st.ws, st.dir.path / "user-settings");
@@ -97,10 +98,11 @@ double GirdleMm(const SharedState& s) {
   return (s.plan.Diameter[cur] - 3 - s.shell.settings.SizeAllowance) / s.shell.calibration.PixelsPerMm;
 }
 
-// Whether a point (mm) lies inside the closed stone, or within tol of its
-// surface: rays along three directions must all cross the surface an odd
-// number of times (a ray that grazes an edge is outvoted).
-bool InsideStone(const bench::StoneModel& m, const bench::Vec3& p, double tol) {
+// How far a point (mm) lies outside the closed stone, 0 inside: inside
+// when rays along three directions cross the surface an odd number of
+// times (a ray that grazes an edge is outvoted), else the distance to the
+// nearest face's plane.
+double OutsideStone(const bench::StoneModel& m, const bench::Vec3& p) {
   auto sub = [](bench::Vec3 a, bench::Vec3 b) { return bench::Vec3{a.x - b.x, a.y - b.y, a.z - b.z}; };
   auto dot = [](bench::Vec3 a, bench::Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; };
   auto cross = [](bench::Vec3 a, bench::Vec3 b) {
@@ -133,12 +135,8 @@ bool InsideStone(const bench::StoneModel& m, const bench::Vec3& p, double tol) {
     }
     if (crossings % 2 == 1) ++votes;
   }
-  return votes >= 2 || nearest <= tol;
+  return votes >= 2 ? 0 : nearest;
 }
-
-struct RoadResult {
-  double ratio = 0;  // fitted girdle / the stone's
-};
 
 // F1 (the brilliant and its first standard), then Ctrl+1, with what every
 // road must show.
@@ -174,60 +172,123 @@ void DriveTheRoad(Road& r) {
   }
 }
 
-void RoadOnTheBrilliant(bool screenshot) {
-  Road r("stones/round-brilliant.obj");
+// The fitted girdle over the stone's own diameter, from the road on a
+// brilliant stone.
+double RoadOnABrilliant(const std::string& stone, bool screenshot) {
+  Road r(stone);
   DriveTheRoad(r);
-  if (::testing::Test::HasFatalFailure()) return;
+  if (::testing::Test::HasFatalFailure()) return 0;
   SharedState& s = r.s();
   const double truth = 2 * bench::MaxRadius(r.st.ws->devices().bench().setup().stone);
   const double ratio = GirdleMm(s) / truth;
-  std::printf("road_ctrl1: fitted girdle %.4f mm, stone %.4f mm, ratio %.4f\n", GirdleMm(s), truth, ratio);
-  // Never larger than the stone. Below it by what the fit test costs: a
-  // test point between two rough planes must lie inside both, and the
-  // planes lie 5 units apart on a crown that narrows 1.46 units a unit.
-  EXPECT_LE(ratio, 1.01);
-  EXPECT_GE(ratio, 0.90);
+  std::printf("road_ctrl1 %s: fitted girdle %.4f mm, stone %.4f mm, ratio %.4f\n", stone.c_str(), GirdleMm(s), truth,
+              ratio);
   if (screenshot) {
     QApplication::processEvents();
     EXPECT_TRUE(dorva::test::Screenshot(r.main1(), "main1-after-ctrl1"));
   }
+  return ratio;
 }
 
-TEST(road_ctrl1_offscreen, OneKeyCapturesBuildsFitsAndWritesThePlanBack) { RoadOnTheBrilliant(false); }
+// The planner's own brilliant at the first standard: the cut can fill it,
+// so the fit comes within what the whole-unit rough, the 5-unit plane step,
+// the 0.01 size step and whole-unit shifts cost.
+constexpr char kModelBrilliant[] = "stones/model-brilliant.obj";
 
-TEST(road_ctrl1_offscreen, TheShippedRoughGetsARoundInsideIt) {
-  Road r("");  // the bench's own stone, the shipped rough
+TEST(road_ctrl1_offscreen, OneKeyCapturesBuildsFitsAndWritesThePlanBack) {
+  const double ratio = RoadOnABrilliant(kModelBrilliant, false);
+  EXPECT_LE(ratio, 1.01);
+  EXPECT_GE(ratio, 0.96);
+}
+
+TEST(road_ctrl1_offscreen, AFacetedBrilliantHoldsTheModelSmaller) {
+  // This stone's crown runs straight from its table to a round girdle and
+  // its pavilion is a cone: the model's star points and culet ring stick
+  // out of it unless the cut shrinks, to about 0.95 even in exact geometry.
+  const double ratio = RoadOnABrilliant("stones/round-brilliant.obj", false);
+  EXPECT_LE(ratio, 0.96);
+  EXPECT_GE(ratio, 0.92);
+}
+
+double Volume(const bench::StoneModel& m) {
+  double v = 0;
+  for (const auto& tri : m.triangles) {
+    const bench::Vec3 a = m.vertices[static_cast<size_t>(tri[0])], b = m.vertices[static_cast<size_t>(tri[1])],
+                      c = m.vertices[static_cast<size_t>(tri[2])];
+    v += (a.x * (b.y * c.z - b.z * c.y) - a.y * (b.x * c.z - b.z * c.x) + a.z * (b.x * c.y - b.y * c.x)) / 6;
+  }
+  return v;
+}
+
+struct RoughRoad {
+  double yield = 0;       // the fitting window's: cut over rough
+  double true_yield = 0;  // cut over the stone's own volume
+};
+
+// The road on a rough stone (the bench's own when stone_file is empty; a
+// file the test writes into the station when stone_text is given). Every
+// corner of the fitted cut must lie inside the stone to within the given
+// picture units: the rough's outlines come from whole-column edges, and
+// neighbouring views crossed 4.5 degrees apart spread that error along
+// flat faces.
+RoughRoad RoadOnARough(double tolerance_units, const std::string& stone_file, const std::string& stone_text = {}) {
+  Road r(stone_file, stone_text);
   // Yields are weights over weights: diamond's 0.0176 ct per cubic mm.
   r.fit().txtDensity = "0.0176";
   DriveTheRoad(r);
-  if (::testing::Test::HasFatalFailure()) return;
+  if (::testing::Test::HasFatalFailure()) return {};
   const bench::StoneModel& stone = r.st.ws->devices().bench().setup().stone;
-  ASSERT_FALSE(stone.triangles.empty());
+  EXPECT_FALSE(stone.triangles.empty());
   const fitting::clsPreDefObject& cut = *r.fit().CurrentShape();
   const double ppm = r.s().shell.calibration.PixelsPerMm;
   // Rough units are picture units: x along the picture at the turn's start,
   // z across it, y up from the plate's row (240 - 400 = -160).
   int corners = 0, outside = 0, outside_larger = 0;
+  double worst = 0;
   for (const fitting::clsPolygon& facet : cut.Polygons()) {
     for (const fitting::PointRef& v : facet.POINTS()) {
       const fitting::clsPoint p = cut.TransformPoint(*v, false);
       const bench::Vec3 mm{p.X / ppm, p.z / ppm, (p.Y + 160) / ppm};
       ++corners;
-      if (!InsideStone(stone, mm, 0.5 / ppm)) ++outside;
+      const double off = OutsideStone(stone, mm) * ppm;
+      worst = std::max(worst, off);
+      if (off > tolerance_units) ++outside;
       // The same cut a quarter wider sticks out: the test can see it.
-      if (!InsideStone(stone, {1.25 * mm.x, 1.25 * mm.y, mm.z}, 0.5 / ppm)) ++outside_larger;
+      if (OutsideStone(stone, {1.25 * mm.x, 1.25 * mm.y, mm.z}) * ppm > tolerance_units) ++outside_larger;
     }
   }
   EXPECT_GT(corners, 50);
-  EXPECT_EQ(outside, 0) << "of " << corners;
+  EXPECT_EQ(outside, 0) << "of " << corners << ", the worst " << worst << " units outside";
   EXPECT_GT(outside_larger, 0);
-  const float yield = r.fit().LastYield;
-  std::printf("road_ctrl1 rough: fitted girdle %.4f mm, yield %.3f\n", GirdleMm(r.s()), yield);
-  // A centred round in a regular octahedron keeps 35-46 %; the low end
-  // here allows the slab rule's few per cent of girdle that the brilliant's
-  // road shows as well (0.92 cubed of 35 %).
-  EXPECT_GE(yield, 0.27f);
-  EXPECT_LE(yield, 0.46f);
+  RoughRoad out;
+  out.yield = r.fit().LastYield;
+  out.true_yield = cut.Volume() / Volume(stone);  // both in cubic mm
+  std::printf("road_ctrl1 %s: fitted girdle %.4f mm, yield %.3f, of the stone's own volume %.3f, worst corner %.2f "
+              "units outside\n",
+              stone_file.empty() ? "shipped rough" : stone_file.c_str(), GirdleMm(r.s()), out.yield, out.true_yield,
+              worst);
+  return out;
+}
+
+TEST(road_ctrl1_offscreen, TheShippedRoughGetsARoundInsideIt) {
+  const RoughRoad road = RoadOnARough(2, "");
+  // The shipped rough is irregular (corners 0.90 to 1.07 of an octahedron's)
+  // with one dented corner the silhouettes cannot see, which the rough
+  // fills: it keeps less than a regular octahedron's 35-46 %.
+  EXPECT_GE(road.yield, 0.27);
+  EXPECT_LE(road.yield, 0.46);
+  EXPECT_GT(road.true_yield, road.yield);
+}
+
+TEST(road_ctrl1_offscreen, ARegularOctahedronYieldsWhatTheFitterPromises) {
+  // A 7 mm regular octahedron standing on a corner: one centred round
+  // keeps 35-46 % of it. Its square sections have sharp corners whose
+  // crossed edge lines reach out along the flats: three units of room.
+  std::string obj = "v 3.5 0 3.5\nv -3.5 0 3.5\nv 0 3.5 3.5\nv 0 -3.5 3.5\nv 0 0 7\nv 0 0 0\n";
+  obj += "f 1 3 5\nf 3 2 5\nf 2 4 5\nf 4 1 5\nf 3 1 6\nf 2 3 6\nf 4 2 6\nf 1 4 6\n";
+  const RoughRoad road = RoadOnARough(3.5, "octahedron.obj", obj);
+  EXPECT_GE(road.yield, 0.35);
+  EXPECT_LE(road.yield, 0.46);
 }
 
 TEST(road_ctrl1_xvfb, OneKeyOnXcbWithScreenshot) {
@@ -237,7 +298,7 @@ TEST(road_ctrl1_xvfb, OneKeyOnXcbWithScreenshot) {
   // The offscreen platform a test run may have set gives way to xcb only
   // in a process of its own.
   if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "the application runs on " << QGuiApplication::platformName().toStdString();
-  RoadOnTheBrilliant(true);
+  EXPECT_GE(RoadOnABrilliant(kModelBrilliant, true), 0.96);
 }
 
 }  // namespace
