@@ -37,7 +37,7 @@ struct Bench {
   StandInServices services{s, entry};
   NoLauncher launcher;
   VirtualClock clock;
-  RecordsContext ctx{s, paths, op, services, entry, launcher, clock};
+  RecordsContext ctx{.s = s, .paths = paths, .op = op, .services = services, .entry = entry, .launcher = launcher, .clock = clock};
 
   explicit Bench(fs::path dir) : station(std::move(dir)), paths(station) {
     ApplyPlanDefaults(s, 767, 575);
@@ -74,6 +74,9 @@ const fs::path& Station() {
   return dir;
 }
 
+// GCC 12 at -O2 misreads the scripted answer's variant as uninitialised.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 void Find(benchmark::State& state, const char* kapan, Answer answer) {
   Bench b(Station());
   OpenStoneFile(b.ctx);  // backups and database made once, outside the timing
@@ -87,6 +90,7 @@ void Find(benchmark::State& state, const char* kapan, Answer answer) {
   }
   state.counters["records"] = kRecords;
 }
+#pragma GCC diagnostic pop
 
 void BM_FindNoHit(benchmark::State& state) { Find(state, "NOHIT", Answer::Ok); }
 void BM_FindLastRecord(benchmark::State& state) { Find(state, "LAST", Answer::Yes); }
