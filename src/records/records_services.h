@@ -114,7 +114,7 @@ struct RecordsContext {
   Clock& clock;
   // Today and now for the save stamps.
   std::function<vb::DateTime()> now = [] { return vb::Now(); };
-  FileHooks hooks;
+  FileHooks hooks{};
   // How long a save waits for another workstation's lock (seconds).
   double lock_wait = 5;
 };
