@@ -46,6 +46,15 @@ bool clsFitter::RoughUsable() const {
                      [](const PlaneRef& p) { return p && p->Count() >= 3; });
 }
 
+bool clsFitter::MayStart() {
+  if (busy_) return false;
+  if (!RoughUsable() || !ShapeUsable()) {
+    host_.NoFit();
+    return false;
+  }
+  return true;
+}
+
 bool clsFitter::ShapeUsable() const {
   if (!shape_) return false;
   if (!shape_->SkeletonPoints().empty()) return true;
@@ -162,11 +171,7 @@ float clsFitter::SizeSearch() {
 }
 
 void clsFitter::Start() {
-  if (busy_) return;
-  if (!RoughUsable() || !ShapeUsable()) {
-    host_.NoFit();
-    return;
-  }
+  if (!MayStart()) return;
   BusyScope busy(*this);
   progressCount_ = 1;
   ShowProgressBar(3000);

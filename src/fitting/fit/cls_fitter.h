@@ -118,11 +118,17 @@ class clsFitter {
   struct KeptBest;
   struct PlanSnapshot;
 
+  // Whether a search called from outside may run: not while another runs
+  // (quietly), nor without a usable rough and shape (the host hears NoFit).
+  bool MayStart();
   // Bodies of the public searches, also called from each other.
   float SizeSearch();
   void JogFit();
   void RunJogToFitLayer();
   void RunJog1ToFitLayer();
+  // After a jog fit: a size above the best so far becomes the best, and the
+  // plan follows it.
+  void KeepIfLarger(float& bestSize, ShapePlacement& best);
   bool RunSetInitialPosition();
   void RunJogg1(bool straightTwin);
   void BeginRun(int32_t progressMax);

@@ -107,11 +107,7 @@ bool clsFitter::WriteBack(const KeptBest& kept, const PlanSnapshot& before) {
 }
 
 void clsFitter::jogg3() {
-  if (busy_) return;
-  if (!RoughUsable() || !ShapeUsable()) {
-    host_.NoFit();
-    return;
-  }
+  if (!MayStart()) return;
   BusyScope busy(*this);
   cancelRequested_ = false;
   sequenceCancel_ = false;
@@ -141,11 +137,7 @@ void clsFitter::jogg3() {
 }
 
 void clsFitter::jogg() {
-  if (busy_) return;
-  if (!RoughUsable() || !ShapeUsable()) {
-    host_.NoFit();
-    return;
-  }
+  if (!MayStart()) return;
   BusyScope busy(*this);
   sequenceCancel_ = false;
   const PlanSnapshot before = PlanSnapshot::Take(state_);
@@ -200,21 +192,13 @@ void clsFitter::jogg() {
 }
 
 void clsFitter::jogg11() {
-  if (busy_) return;
-  if (!RoughUsable() || !ShapeUsable()) {
-    host_.NoFit();
-    return;
-  }
+  if (!MayStart()) return;
   BusyScope busy(*this);
   RunJogg1(true);
 }
 
 void clsFitter::jogg1() {
-  if (busy_) return;
-  if (!RoughUsable() || !ShapeUsable()) {
-    host_.NoFit();
-    return;
-  }
+  if (!MayStart()) return;
   BusyScope busy(*this);
   RunJogg1(false);
 }
@@ -286,11 +270,7 @@ void clsFitter::RunJogg1(bool straightTwin) {
 }
 
 void clsFitter::golai() {
-  if (busy_) return;
-  if (!RoughUsable() || !ShapeUsable()) {
-    host_.NoFit();
-    return;
-  }
+  if (!MayStart()) return;
   BusyScope busy(*this);
   const std::vector<PlaneRef>& planes = rough_->Planes();
   const auto n = static_cast<int32_t>(planes.size());

@@ -117,11 +117,7 @@ void clsFitter::JogFit() {
 }
 
 void clsFitter::JogFitBounded() {
-  if (busy_) return;
-  if (!RoughUsable() || !ShapeUsable()) {
-    host_.NoFit();
-    return;
-  }
+  if (!MayStart()) return;
   BusyScope busy(*this);
   ShowProgressBar(5000);
   iterations_ = 0;
@@ -201,11 +197,7 @@ void clsFitter::EndRun(float bestSize, const ShapePlacement& best) {
 }
 
 void clsFitter::JogToFitLayer() {
-  if (busy_) return;
-  if (!RoughUsable() || !ShapeUsable()) {
-    host_.NoFit();
-    return;
-  }
+  if (!MayStart()) return;
   BusyScope busy(*this);
   RunJogToFitLayer();
 }
@@ -229,11 +221,7 @@ void clsFitter::RunJogToFitLayer() {
       for (int twice = 0; twice < 2; ++twice) {
         if (!PumpAndGoOn()) break;
         JogFit();
-        if (shape.Enlargement() > bestSize) {
-          bestSize = shape.Enlargement();
-          best = ShapePlacement::Of(shape);
-          PlanUpdate();
-        }
+        KeepIfLarger(bestSize, best);
       }
     }
   }
@@ -241,13 +229,16 @@ void clsFitter::RunJogToFitLayer() {
 }
 
 void clsFitter::Jog1ToFitLayer() {
-  if (busy_) return;
-  if (!RoughUsable() || !ShapeUsable()) {
-    host_.NoFit();
-    return;
-  }
+  if (!MayStart()) return;
   BusyScope busy(*this);
   RunJog1ToFitLayer();
+}
+
+void clsFitter::KeepIfLarger(float& bestSize, ShapePlacement& best) {
+  if (!(shape_->Enlargement() > bestSize)) return;
+  bestSize = shape_->Enlargement();
+  best = ShapePlacement::Of(*shape_);
+  PlanUpdate();
 }
 
 void clsFitter::RunJog1ToFitLayer() {
@@ -260,21 +251,13 @@ void clsFitter::RunJog1ToFitLayer() {
     if (!PumpAndGoOn()) break;
     shape.SetShiftY(Clamp16(shape.ShiftY() + i));
     JogFit();
-    if (shape.Enlargement() > bestSize) {
-      bestSize = shape.Enlargement();
-      best = ShapePlacement::Of(shape);
-      PlanUpdate();
-    }
+    KeepIfLarger(bestSize, best);
   }
   EndRun(bestSize, best);
 }
 
 void clsFitter::SetInitialPosition() {
-  if (busy_) return;
-  if (!RoughUsable() || !ShapeUsable()) {
-    host_.NoFit();
-    return;
-  }
+  if (!MayStart()) return;
   BusyScope busy(*this);
   RunSetInitialPosition();
 }
