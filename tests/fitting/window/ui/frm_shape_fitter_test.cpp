@@ -9,6 +9,7 @@
 
 #include "fitting/rough/silhouette_views.h"
 #include "fitting/window/state_fit_window_host.h"
+#include "fitting/window/window_fixture.h"
 #include "platform/operator/scripted_operator.h"
 #include "platform/ui/forms.h"
 #include "support/qt_test_app.h"
@@ -18,23 +19,9 @@
 namespace dorva::fitting {
 namespace {
 
-SharedState ViewState() {
-  SharedState s = MakeStartState();
-  ApplyPlanDefaults(s, 768, 576);
-  CalibrationValues& c = s.shell.calibration;
-  c.CaptureWidth = 768;
-  c.CaptureHeight = 576;
-  c.PixelsPerMm = 100;
-  c.TopPixelsPerMm = 100;
-  c.SideAxisX = 384;
-  c.SideAxisY = 288;
-  c.TopAxisY = 288;
-  return s;
-}
-
 struct Harness {
   test::TempDir dir{"fitwin-ui"};
-  SharedState s = ViewState();
+  SharedState s = wintest::WindowState();
   ScriptedOperator op;
   PathLayer paths{dir.path};
   UserSettingsStore store{dir.path / "settings"};
