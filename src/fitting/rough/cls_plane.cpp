@@ -86,10 +86,15 @@ const clsEdgePoint& clsPlane::Centroid() const {
   return centroid_;
 }
 
-void clsPlane::BuildRegion() const {
+std::vector<raster::PointD> clsPlane::WholeOutline() const {
   std::vector<raster::PointD> pts;
   pts.reserve(points_.size());
   for (const EdgePointRef& p : points_) pts.push_back({static_cast<double>(p->Xi()), static_cast<double>(p->Yi())});
+  return pts;
+}
+
+void clsPlane::BuildRegion() const {
+  const std::vector<raster::PointD> pts = WholeOutline();
   region_.emplace(std::span<const raster::PointD>(pts));
 }
 

@@ -55,6 +55,8 @@ class clsPlane {
     return region_->PtInRegion(x, z);
   }
   int16_t CrossesForFailedPoint() const { return 0; }
+  // The outline's whole-unit points, as the inside test takes them.
+  std::vector<raster::PointD> WholeOutline() const;
 
   // Same points, same centre and Y; area, centroid and region afresh.
   std::shared_ptr<clsPlane> Clone() const;

@@ -17,13 +17,6 @@ constexpr double kBinWidth = 2 * kHalfTurn / PlaneLoft::kBins;
 // A centre this close to an outline gives no usable directions.
 constexpr double kClearance = 1.0;
 
-std::vector<raster::PointD> Outline(const clsPlane& plane) {
-  std::vector<raster::PointD> pts;
-  pts.reserve(plane.POINTS().size());
-  for (const EdgePointRef& p : plane.POINTS()) pts.push_back({static_cast<double>(p->Xi()), static_cast<double>(p->Yi())});
-  return pts;
-}
-
 double SegmentDistance(raster::PointD a, raster::PointD b, double x, double y) {
   const double ex = b.x - a.x, ey = b.y - a.y;
   const double len2 = ex * ex + ey * ey;
@@ -49,8 +42,7 @@ raster::PointD Mean(std::span<const raster::PointD> pts) {
 
 }  // namespace
 
-bool PlaneLoft::Build(const clsPlane& plane, double cx, double cz, Radii& out) {
-  const std::vector<raster::PointD> pts = Outline(plane);
+bool PlaneLoft::Build(const std::vector<raster::PointD>& pts, double cx, double cz, Radii& out) {
   out.fill(std::numeric_limits<float>::infinity());
   for (size_t i = 0; i < pts.size(); ++i) {
     const double ax = pts[i].x - cx, az = pts[i].y - cz;
@@ -87,7 +79,7 @@ bool PlaneLoft::Build(const clsPlane& plane, double cx, double cz, Radii& out) {
 }
 
 std::optional<PlaneLoft> PlaneLoft::Between(const clsPlane& upper, const clsPlane& lower) {
-  const std::vector<raster::PointD> u = Outline(upper), l = Outline(lower);
+  const std::vector<raster::PointD> u = upper.WholeOutline(), l = lower.WholeOutline();
   if (u.size() < 3 || l.size() < 3) return std::nullopt;
   const raster::PointD mu = Mean(u), ml = Mean(l);
   for (const raster::PointD c : {mu, ml, raster::PointD{0.5 * (mu.x + ml.x), 0.5 * (mu.y + ml.y)}}) {
@@ -95,7 +87,7 @@ std::optional<PlaneLoft> PlaneLoft::Between(const clsPlane& upper, const clsPlan
     PlaneLoft loft;
     loft.cx_ = c.x;
     loft.cz_ = c.y;
-    if (Build(upper, c.x, c.y, loft.upper_) && Build(lower, c.x, c.y, loft.lower_)) return loft;
+    if (Build(u, c.x, c.y, loft.upper_) && Build(l, c.x, c.y, loft.lower_)) return loft;
   }
   return std::nullopt;
 }

@@ -29,7 +29,7 @@ class PlaneLoft {
   // Per direction bin, the least distance from the centre to the outline
   // over the whole bin, so a point in the bin is never given more room.
   using Radii = std::array<float, kBins>;
-  static bool Build(const clsPlane& plane, double cx, double cz, Radii& out);
+  static bool Build(const std::vector<raster::PointD>& pts, double cx, double cz, Radii& out);
 
   double cx_ = 0, cz_ = 0;
   Radii upper_{}, lower_{};
