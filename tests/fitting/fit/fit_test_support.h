@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "common/shared_state.h"
 #include "fitting/cuts/cls_pre_def_object.h"
 #include "fitting/fit/cls_fitter.h"
@@ -292,6 +294,73 @@ inline std::vector<std::vector<P3>> PlacedFacets(const clsPreDefObject& shape) {
     out.push_back(face);
   }
   return out;
+}
+
+// --- Checks of a fitted cut against the solid its rough was sliced from ---
+
+// How far a point lies outside the solid (0 or less inside).
+using SolidDistance = std::function<double(const P3&)>;
+
+// Every placed corner inside the solid and every facet edge, where it
+// crosses a plane's height, inside that plane's outline, within 2 units.
+inline void ExpectInside(const clsPreDefObject& shape, const clsObject& rough, const SolidDistance& outside) {
+  const auto facets = PlacedFacets(shape);
+  double worstCorner = 0, worstCrossing = 0;
+  for (const auto& face : facets) {
+    for (size_t i = 0; i < face.size(); ++i) {
+      const P3 a = face[i], b = face[(i + 1) % face.size()];
+      worstCorner = std::max(worstCorner, outside(a));
+      for (const PlaneRef& plane : rough.Planes()) {
+        const double y = plane->Y();
+        if ((a.y - y) * (b.y - y) > 0 || a.y == b.y) continue;
+        const double t = (y - a.y) / (b.y - a.y);
+        const double d = OutsidePolygon(OutlineOf(*plane), a.x + t * (b.x - a.x), a.z + t * (b.z - a.z));
+        worstCrossing = std::max(worstCrossing, d);
+      }
+    }
+  }
+  EXPECT_LE(worstCorner, 2.0) << "a corner sticks out of the solid";
+  EXPECT_LE(worstCrossing, 2.0) << "an edge sticks out of a plane's outline";
+}
+
+// The placed skeleton points of a shape.
+inline std::vector<P3> PlacedVertices(const clsPreDefObject& shape) {
+  std::vector<P3> out;
+  for (const PointRef& p : shape.SkeletonPoints()) {
+    const clsPoint q = shape.TransformPoint(*p, false);
+    out.push_back({q.X, q.Y, q.z});
+  }
+  return out;
+}
+
+// The rough of the shape's own hull: sections every ph from the lowest
+// corner's height up, outlines rounded to whole units.
+inline RoughRef HullRough(const std::vector<P3>& pts, int16_t ph) {
+  double lo = 1e300, hi = -1e300;
+  for (const P3& p : pts) {
+    lo = std::min(lo, p.y);
+    hi = std::max(hi, p.y);
+  }
+  std::vector<int32_t> heights;
+  for (auto y = static_cast<int32_t>(std::ceil(lo)); y <= hi; y += ph) heights.push_back(y);
+  auto r = std::make_shared<clsObject>();
+  r->PlaneHeight = ph;
+  for (auto it = heights.rbegin(); it != heights.rend(); ++it) r->Planes().push_back(PlaneOf(*it, HullSection(pts, *it)));
+  return r;
+}
+
+// Distance outside the convex hull of pts: above or below it by height,
+// else outside its section at the point's height.
+inline SolidDistance OutsideHull(std::vector<P3> pts) {
+  double lo = 1e300, hi = -1e300;
+  for (const P3& q : pts) {
+    lo = std::min(lo, q.y);
+    hi = std::max(hi, q.y);
+  }
+  return [pts = std::move(pts), lo, hi](const P3& p) {
+    if (p.y < lo || p.y > hi) return std::max(lo - p.y, p.y - hi);
+    return OutsideConvex(HullSection(pts, p.y), p.x, p.z);
+  };
 }
 
 }  // namespace dorva::fitting::fittest

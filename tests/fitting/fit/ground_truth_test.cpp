@@ -11,56 +11,6 @@ namespace {
 
 using namespace fittest;
 
-// How far a point lies outside the solid (0 or less inside).
-using SolidDistance = std::function<double(const P3&)>;
-
-// Every placed corner inside the solid and every facet edge, where it
-// crosses a plane's height, inside that plane's outline, within 2 units.
-void ExpectInside(const clsPreDefObject& shape, const clsObject& rough, const SolidDistance& outside) {
-  const auto facets = PlacedFacets(shape);
-  double worstCorner = 0, worstCrossing = 0;
-  for (const auto& face : facets) {
-    for (size_t i = 0; i < face.size(); ++i) {
-      const P3 a = face[i], b = face[(i + 1) % face.size()];
-      worstCorner = std::max(worstCorner, outside(a));
-      for (const PlaneRef& plane : rough.Planes()) {
-        const double y = plane->Y();
-        if ((a.y - y) * (b.y - y) > 0 || a.y == b.y) continue;
-        const double t = (y - a.y) / (b.y - a.y);
-        const double d = OutsidePolygon(OutlineOf(*plane), a.x + t * (b.x - a.x), a.z + t * (b.z - a.z));
-        worstCrossing = std::max(worstCrossing, d);
-      }
-    }
-  }
-  EXPECT_LE(worstCorner, 2.0) << "a corner sticks out of the solid";
-  EXPECT_LE(worstCrossing, 2.0) << "an edge sticks out of a plane's outline";
-}
-
-std::vector<P3> PlacedVertices(const clsPreDefObject& shape) {
-  std::vector<P3> out;
-  for (const PointRef& p : shape.SkeletonPoints()) {
-    const clsPoint q = shape.TransformPoint(*p, false);
-    out.push_back({q.X, q.Y, q.z});
-  }
-  return out;
-}
-
-// The rough of the shape's own hull: sections every ph from the lowest
-// corner's height up, outlines rounded to whole units.
-RoughRef HullRough(const std::vector<P3>& pts, int16_t ph) {
-  double lo = 1e300, hi = -1e300;
-  for (const P3& p : pts) {
-    lo = std::min(lo, p.y);
-    hi = std::max(hi, p.y);
-  }
-  std::vector<int32_t> heights;
-  for (auto y = static_cast<int32_t>(std::ceil(lo)); y <= hi; y += ph) heights.push_back(y);
-  auto r = std::make_shared<clsObject>();
-  r->PlaneHeight = ph;
-  for (auto it = heights.rbegin(); it != heights.rend(); ++it) r->Planes().push_back(PlaneOf(*it, HullSection(pts, *it)));
-  return r;
-}
-
 TEST(FitterGroundTruthSelfRough, TheSizeOfTheRoughsOwnCutIsFoundAndNeverExceeded) {
   struct Case {
     int16_t ph;
@@ -101,15 +51,7 @@ TEST(FitterGroundTruthSelfRough, TheSizeOfTheRoughsOwnCutIsFoundAndNeverExceeded
     EXPECT_GE(found, E0 - allowance - 0.01);
     m.SetEnlargement(found);
     ASSERT_TRUE(f.TestFit());
-    const SolidDistance outsideHull = [&](const P3& p) {
-      double lo = 1e300, hi = -1e300;
-      for (const P3& q : hull) {
-        lo = std::min(lo, q.y);
-        hi = std::max(hi, q.y);
-      }
-      if (p.y < lo || p.y > hi) return std::max(lo - p.y, p.y - hi);
-      return OutsideConvex(HullSection(hull, p.y), p.x, p.z);
-    };
+    const SolidDistance outsideHull = OutsideHull(hull);
     ExpectInside(m, *rough, outsideHull);
 
     // The quick jog fit from the same start may move the cut, never grow it
