@@ -21,6 +21,14 @@ class MachineServices {
   virtual void ShowHeadPosition() = 0;
   virtual void PrepareMarkingPath() = 0;
   virtual void RunLaserMarking() = 0;
+  // One spindle turn with the laser on (key "8" of machine mode); the focus
+  // follows a fancy plan's length.
+  virtual void RotateAndMark() = 0;
+  // Bit 6 of OutputLatch to the laser's on or off state (by LaserInverted),
+  // then `writes` output writes, each after a StepDelay wait. Switching off
+  // tries a failed write again and tells the operator when it never went
+  // through.
+  virtual void SwitchLaser(bool on, int writes) = 0;
 
   // Bruting machine.
   virtual void BrutingCircle() = 0;
@@ -75,6 +83,16 @@ class MachineHost {
   virtual void ShowHomedHeight(double height) = 0;
   virtual void ShowHomedFocus(double focus) = 0;
   virtual void RefreshMarkingWindow() = 0;
+  // Labels of the windows by legacy name and index (-1 for a single
+  // control); colours 0x00BBGGRR.
+  virtual void SetLabelCaption(const std::string& window, const std::string& label, int index,
+                               const std::string& caption) = 0;
+  virtual void SetLabelVisible(const std::string& window, const std::string& label, int index, bool on) = 0;
+  virtual void SetLabelColours(const std::string& window, const std::string& label, int index, int32_t back,
+                               int32_t fore) = 0;
+  // The main window's status line Label2(0): caption and shown; hidden.
+  virtual void ShowStatus(const std::string& caption) = 0;
+  virtual void HideStatus() = 0;
   // Unloads the run-over picture window mains1.
   virtual void UnloadRunOverWindow() = 0;
   virtual void HideBruterLamps() = 0;

@@ -140,27 +140,4 @@ void MarkingMachine::HomeAxes() {
   ShowHeadPosition();
 }
 
-void MarkingMachine::ClearRunOver() {
-  s_.machine.RunOver = 0;
-  host_.UnloadRunOverWindow();
-}
-
-void MarkingMachine::HideBruterLamps() { host_.HideBruterLamps(); }
-
-void MarkingMachine::PauseBruter(int16_t) {
-  Note("PauseBruter");
-  s_.machine.BruterRunning = 0;
-  ClearRunOver();
-}
-
-void MarkingMachine::SelectBruterOperation(int item) {
-  Note("SelectBruterOperation " + std::to_string(item));
-  if ((item >= 1 && item <= 5) || item == 7) s_.machine.BruterOperation = static_cast<int16_t>(item);
-}
-
-void MarkingMachine::StopBruter(int16_t) {
-  Note("StopBruter");
-  s_.machine.BruterRunning = 0;
-}
-
 }  // namespace dorva::machine

@@ -1,8 +1,6 @@
 #pragma once
-// The machine services: the marking head's axes, homing, parking and
-// readouts over the machine host; the bruting machine's runs keep their
-// least form until that room is built (each call is noted, stops and pauses
-// clear BruterRunning, starts start nothing).
+// The marking machine over the machine host: the head's axes, homing,
+// parking and readouts, the laser, and the rotate-and-mark turn.
 #include <string>
 #include <vector>
 
@@ -20,42 +18,41 @@ inline constexpr char kResettingParameters[] = "Resetting Parameters ";
 inline constexpr char kMotorParked[] = "Motor Parked";
 inline constexpr int kHomingPassLimit = 2500;
 
-class MarkingMachine : public MachineServices {
+class MarkingMachine {
  public:
   MarkingMachine(SharedState& state, const PathLayer& paths, Operator& op, MachineHost& host)
       : s_(state), paths_(paths), op_(op), host_(host) {}
 
-  void SetMarkingDefaults() override;
-  void LoadMarkingParameters() override;
-  void HomeAxes() override;
-  void ParkMotor() override;
-  void MoveHeadToPoint() override { Note("MoveHeadToPoint"); }
-  void ShowHeadPosition() override;
-  void PrepareMarkingPath() override { Note("PrepareMarkingPath"); }
-  void RunLaserMarking() override { Note("RunLaserMarking"); }
-
-  void BrutingCircle() override { Note("BrutingCircle"); }
-  void ClearRunOver() override;
-  void HideBruterLamps() override;
-  void PauseBruter(int16_t code) override;
-  void StartAutoStopRun(int16_t) override { Note("StartAutoStopRun"); }
-  void StartFeedRun(int16_t) override { Note("StartFeedRun"); }
-  void StartNoFeedRun(int16_t) override { Note("StartNoFeedRun"); }
-  void StopBruter(int16_t flag) override;
-  void BruterCycle() override { Note("BruterCycle"); }
-  // Items 1..5 and 7 choose the operation of that number; 6 (pause) keeps it.
-  void SelectBruterOperation(int item) override;
-  double SecondsOfDay() override { return host_.SecondsOfDay(); }
+  void SetMarkingDefaults();
+  void LoadMarkingParameters();
+  void HomeAxes();
+  void ParkMotor();
+  void MoveHeadToPoint() { Note("MoveHeadToPoint"); }
+  void ShowHeadPosition();
+  void PrepareMarkingPath() { Note("PrepareMarkingPath"); }
+  void RunLaserMarking() { Note("RunLaserMarking"); }
+  void RotateAndMark();
+  void SwitchLaser(bool on, int writes);
 
   // "para.txt" into the parameters without touching the windows; a bad
   // file is told once a run. False when the file is missing or bad.
   bool ReadParameters();
 
-  // The operations of the rooms not built yet, in call order.
+  // The operations not built yet, in call order.
   const std::vector<std::string>& calls() const { return calls_; }
 
  private:
   void Note(std::string what) { calls_.push_back(std::move(what)); }
+  // Bit 6 to the laser's on or off state by LaserInverted.
+  void SetLaserBit(bool on);
+  // The laser off with the writes; a write that fails is tried again, and
+  // the operator told when it never went through.
+  void LaserOffWrites(int writes);
+  // Rotate and mark: the turn itself, and the laser off after a stop.
+  void RotateTurn();
+  bool TurnStopped() const;
+  void EscapeLaserOff();
+  void MarkingButton(const std::string& label, const std::string& caption, bool running);
 
   SharedState& s_;
   const PathLayer& paths_;

@@ -151,6 +151,11 @@ class BenchHost : public MachineHost {
   void RefreshMarkingWindow() override { ++refreshes; }
   void UnloadRunOverWindow() override {}
   void HideBruterLamps() override {}
+  void SetLabelCaption(const std::string&, const std::string&, int, const std::string&) override {}
+  void SetLabelVisible(const std::string&, const std::string&, int, bool) override {}
+  void SetLabelColours(const std::string&, const std::string&, int, int32_t, int32_t) override {}
+  void ShowStatus(const std::string&) override {}
+  void HideStatus() override {}
 };
 
 struct Rig {

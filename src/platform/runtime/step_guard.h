@@ -21,6 +21,18 @@
 
 namespace dorva {
 
+// One statement on its own: a runtime failure skips it without a word.
+// Returns whether it ran through.
+template <typename Fn>
+bool Guarded(Fn&& fn) {
+  try {
+    fn();
+    return true;
+  } catch (const std::runtime_error&) {
+    return false;
+  }
+}
+
 enum class OnFailure {
   kSkip,  // skip without a word (the legacy rule for most steps)
   kTell,  // skip and tell the operator (failed file and machine writes)

@@ -2,9 +2,10 @@
 // Everything the two dispatchers reach outside the shared values: the
 // windows by their legacy names, the machine port and camera, the
 // measurement and placement code, the settings windows, the viewer, the
-// marking and bruting machines, the records and reports rooms. The shell
-// answers it over its context (ShellCommandServices); tests hand in a
-// recording fake. The fitting window comes separately, as FittingServices.
+// records and reports rooms. The shell answers it over its context
+// (ShellCommandServices); tests hand in a recording fake. The fitting window
+// and the machine room come separately, as FittingServices and
+// MachineServices.
 #include <cstdint>
 #include <string>
 
@@ -114,17 +115,6 @@ class CommandServices {
   // The current plan's mesh by its cut's vertex builder, then its facet builder.
   virtual void BuildPlanMesh(int shape) = 0;
 
-  // ---- marking and bruting machines ----
-  virtual void ParkMotor() = 0;
-  virtual void ShowHeadPosition() = 0;
-  virtual void BrutingCircle() = 0;
-  virtual void ClearRunOver() = 0;
-  virtual void PauseBruter(int16_t code) = 0;
-  virtual void StartAutoStopRun(int16_t code) = 0;
-  virtual void StartFeedRun(int16_t code) = 0;
-  virtual void StartNoFeedRun(int16_t code) = 0;
-  virtual void StopBruter(int16_t flag) = 0;
-
   // ---- records and reports ----
   virtual void BeginEntryEdit(int field) = 0;
   virtual void ReadEntryFields() = 0;
@@ -132,9 +122,6 @@ class CommandServices {
   virtual void ExportToCalculator() = 0;
   virtual void ImportFromCalculator() = 0;
   virtual void ShowPriceList() = 0;
-
-  // A fault the operator must learn of (the laser that would not go off).
-  virtual void TellOperator(const std::string& text, const std::string& title) = 0;
 };
 
 }  // namespace dorva::shell

@@ -8,19 +8,12 @@
 #include <stdexcept>
 
 #include "platform/runtime/legacy_error.h"
+#include "platform/runtime/step_guard.h"
 #include "platform/runtime/vb_number.h"
 
 namespace dorva::shell::steps {
 
-template <typename Fn>
-bool Guarded(Fn&& fn) {
-  try {
-    fn();
-    return true;
-  } catch (const std::runtime_error&) {
-    return false;
-  }
-}
+using ::dorva::Guarded;
 
 // a / b, with division by zero and a result beyond the doubles an error.
 inline double Div(double a, double b) {

@@ -103,12 +103,12 @@ void KeyDispatcher::StageB(int k, int shift) {
   if ((ctrl || alt) && k == 'R') RotationsZero();
   if (alt && k == 'U' && sh.settings.BruterMachine == 1) {
     m.FeedReverse = 1;
-    Guarded([&] { io_.StartNoFeedRun(1); });
+    Guarded([&] { m_.StartNoFeedRun(1); });
     m.BruterRunning = 1;
   }
   if (alt && k == 'C' && sh.settings.BruterMachine == 1) {
     m.FeedReverse = 1;
-    Guarded([&] { io_.StartFeedRun(1); });
+    Guarded([&] { m_.StartFeedRun(1); });
     m.BruterRunning = 1;
   }
 }
@@ -271,7 +271,7 @@ void KeyDispatcher::BrutingModeKey() {
     Guarded([&] { io_.SetRenderMode(0); });
     Guarded([&] { io_.SetMenuChecked("mnuDrawStyleOption", 2, true); });
     Guarded([&] { io_.RepaintMain(); });
-    Guarded([&] { io_.BrutingCircle(); });
+    Guarded([&] { m_.BrutingCircle(); });
   } else {
     m.BrutingMode = 0;
     Guarded([&] { io_.SetLabelCaption("main12", "Label13", 3, "Planning Mode"); });

@@ -16,6 +16,7 @@
 
 #include "common/shared_state.h"
 #include "fitting/fitting_services.h"
+#include "machine/machine_services.h"
 #include "shell/commands/command_services.h"
 #include "shell/commands/dispatcher.h"
 
@@ -23,8 +24,9 @@ namespace dorva::shell {
 
 class KeyDispatcher : public CommandDispatcher {
  public:
-  KeyDispatcher(SharedState& state, CommandServices& services, fitting::FittingServices& fitting)
-      : s_(state), io_(services), fit_(fitting) {}
+  KeyDispatcher(SharedState& state, CommandServices& services, machine::MachineServices& machine,
+                fitting::FittingServices& fitting)
+      : s_(state), io_(services), m_(machine), fit_(fitting) {}
 
   void CharKeyCommand(int character) override;
   void HotKeyCommand(int key_code, int shift) override;
@@ -76,16 +78,10 @@ class KeyDispatcher : public CommandDispatcher {
   void LightsKey();
   void HeadJog(int digit);
   void StepPulseTest();
+  // The machine room's rotate-and-mark turn, as a long run of this dispatcher.
   void RotateAndMark();
-  void RotateTurn();
-  bool TurnStopped() const;
-  void EscapeLaserOff();
-  void SetLaserBit(bool on);
   // pairs x (DelayLoop(StepDelay), WriteOutputState).
   void SettleAndWrite(int pairs);
-  // The laser off: bit 6 to its off state and the writes; a write that fails
-  // is tried again, and the operator told when it never went through.
-  void LaserOffWrites(int pairs);
   void MarkingButton(const std::string& label, const std::string& caption, bool running);
 
   // ---- HotKeyCommand (hot_key_command.cpp) ----
@@ -129,6 +125,7 @@ class KeyDispatcher : public CommandDispatcher {
 
   SharedState& s_;
   CommandServices& io_;
+  machine::MachineServices& m_;
   fitting::FittingServices& fit_;
   // The event depth at which the outermost long run of this dispatcher
   // started; runs started elsewhere count from the event loop itself.

@@ -52,6 +52,5 @@ inline constexpr char k360Fit[] = " .... Fit based on 360 degrees..... ";
 inline constexpr char k360CuttingsFit[] = " .... Fit based on 360 + Cuttings ..... ";
 inline constexpr char kInitialPosition[] = " .... Finding Initial Position  ..... ";
 inline constexpr char kOver[] = "  .... OVER ..... ";
-inline constexpr char kMotorRotating[] = "Motor Rotating 360 ... Pl. Wait.";
 
 }  // namespace dorva::shell

@@ -33,13 +33,13 @@ void KeyDispatcher::BruterKeys(int c) {
   const size_t cur = static_cast<size_t>(s_.CurrentPlan);
   if (c == ' ') {
     const bool over = m.RunOver == 1;  // a finished run is ended, a running one paused
-    Guarded([&] { io_.ClearRunOver(); });
-    Guarded([&] { over ? io_.StopBruter(1) : io_.PauseBruter(1); });
+    Guarded([&] { m_.ClearRunOver(); });
+    Guarded([&] { over ? m_.StopBruter(1) : m_.PauseBruter(1); });
   }
-  if (IsLetter(c, 'A')) Guarded([&] { io_.StopBruter(1); });
+  if (IsLetter(c, 'A')) Guarded([&] { m_.StopBruter(1); });
   if (IsLetter(c, 'C')) {
     m.FeedReverse = 0;
-    Guarded([&] { io_.StartFeedRun(1); });
+    Guarded([&] { m_.StartFeedRun(1); });
     m.BruterRunning = 1;
   }
   if (IsLetter(c, 'E')) {
@@ -48,7 +48,7 @@ void KeyDispatcher::BruterKeys(int c) {
     if (sh.settings.FancyBruter == 0) {
       p.RotationX[cur] += sh.SideView == 0 ? 90 : -90;
       sh.SideView = sh.SideView == 0 ? 1 : 0;
-      Guarded([&] { io_.ClearRunOver(); });
+      Guarded([&] { m_.ClearRunOver(); });
     } else {
       if (sh.SideView == 0) {
         sh.SideView = 1;
@@ -61,7 +61,7 @@ void KeyDispatcher::BruterKeys(int c) {
       }
       Guarded([&] { io_.DelayLoop(sh.calibration.StepDelay); });
       Guarded([&] { io_.WriteOutputState(); });
-      Guarded([&] { io_.ClearRunOver(); });
+      Guarded([&] { m_.ClearRunOver(); });
     }
   }
   if (IsLetter(c, 'F')) {
@@ -69,10 +69,10 @@ void KeyDispatcher::BruterKeys(int c) {
     Guarded([&] { io_.SetLabelCaption("main11", "Label1", 0, "Off"); });
     Guarded([&] { io_.RefreshProportions(); });
   }
-  if (IsLetter(c, 'S')) Guarded([&] { io_.StartAutoStopRun(1); });
+  if (IsLetter(c, 'S')) Guarded([&] { m_.StartAutoStopRun(1); });
   if (IsLetter(c, 'U')) {
     m.FeedReverse = 0;
-    Guarded([&] { io_.StartNoFeedRun(1); });
+    Guarded([&] { m_.StartNoFeedRun(1); });
     m.BruterRunning = 1;
   }
   if (IsLetter(c, 'Y')) SetEditMode(18, -1);
@@ -145,13 +145,7 @@ void KeyDispatcher::Turntable(bool forward) {
   Guarded([&] { io_.WriteOutputState(); });
   Guarded([&] { s_.machine.SpindleDegree = Finite(s_.machine.SpindleDegree + sign * Div(n, s_.machine.DegreeSteps)); });
   a.Motor1Energized = kept;
-  Guarded([&] { io_.ShowHeadPosition(); });
-}
-
-void KeyDispatcher::SetLaserBit(bool on) {
-  AcquisitionState& a = s_.acq;
-  const bool set = on == (s_.machine.LaserInverted == 0);
-  a.OutputLatch = static_cast<uint8_t>(set ? a.OutputLatch | kLaserBit : a.OutputLatch & ~kLaserBit);
+  Guarded([&] { m_.ShowHeadPosition(); });
 }
 
 void KeyDispatcher::SettleAndWrite(int pairs) {
@@ -159,26 +153,6 @@ void KeyDispatcher::SettleAndWrite(int pairs) {
     Guarded([&] { io_.DelayLoop(s_.shell.calibration.StepDelay); });
     Guarded([&] { io_.WriteOutputState(); });
   }
-}
-
-void KeyDispatcher::LaserOffWrites(int pairs) {
-  SetLaserBit(false);
-  std::string why;
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    try {
-      for (int i = 0; i < pairs; ++i) {
-        Guarded([&] { io_.DelayLoop(s_.shell.calibration.StepDelay); });
-        io_.WriteOutputState();
-      }
-      return;
-    } catch (const std::runtime_error& e) {
-      why = e.what();
-    }
-  }
-  Guarded([&] {
-    io_.TellOperator("The laser could not be switched off (" + why + "). Switch it off at the machine.",
-                     "Laser");
-  });
 }
 
 void KeyDispatcher::MarkingButton(const std::string& label, const std::string& caption, bool running) {
@@ -190,15 +164,10 @@ void KeyDispatcher::LaserKey() {
   AcquisitionState& a = s_.acq;
   a.LaserOff = a.LaserOff == 0 ? 1 : 0;
   const bool on = a.LaserOff == 0;
-  SetLaserBit(on);
   Guarded([&] { io_.SetLabelVisible("main1", "Label3", -1, on); });
   Guarded([&] { io_.SetLabelVisible("mark11", "Label6", -1, on); });
   MarkingButton("Label8", on ? "STOP LASER" : "START LASER", on);
-  if (on) {
-    SettleAndWrite(2);
-  } else {
-    LaserOffWrites(2);
-  }
+  Guarded([&] { m_.SwitchLaser(on, 2); });
   Guarded([&] { io_.RepaintWindow("mark11"); });
 }
 
@@ -250,7 +219,7 @@ void KeyDispatcher::HeadJog(int digit) {
   } else {
     Guarded([&] { m.HeadFocus = Finite(m.HeadFocus + sign * Div(n, m.FocusStepsPerMicron)); });
   }
-  Guarded([&] { io_.ShowHeadPosition(); });
+  Guarded([&] { m_.ShowHeadPosition(); });
 }
 
 void KeyDispatcher::StepPulseTest() {
@@ -267,123 +236,9 @@ void KeyDispatcher::StepPulseTest() {
 
 // ---- rotate and mark ----
 
-bool KeyDispatcher::TurnStopped() const { return s_.shell.EscapeStop == -1 || s_.shell.ProgramEnding; }
-
-void KeyDispatcher::EscapeLaserOff() {
-  LaserOffWrites(4);
-  Guarded([&] { io_.SetLabelVisible("main1", "Label3", -1, false); });
-  Guarded([&] { io_.SetLabelVisible("mark11", "Label6", -1, false); });
-}
-
-// One turn under the laser; a stop or a failed step ends it with the laser off.
-void KeyDispatcher::RotateTurn() {
-  const ShellState& sh = s_.shell;
-  const MachineState& m = s_.machine;
-  const PlanRecord& p = s_.plan;
-  const size_t cur = static_cast<size_t>(s_.CurrentPlan);
-  const int32_t eighth = sh.calibration.StepsPerEighthTurn;
-  auto after_step = [&] {
-    io_.PumpEvents();
-    return TurnStopped();
-  };
-  if (p.ShapeType[cur] == 1) {
-    for (int32_t i = 0; i < 8 * eighth; ++i) {
-      io_.DelayLoop(m.RotateSpeed);
-      io_.StepMotor(1, 0);
-      if (after_step()) return EscapeLaserOff();
-    }
-    return;
-  }
-  // The focus follows the stone's length: its excess over the width, in mm.
-  const int16_t shape = p.ShapeType[cur];
-  const bool one_sided = shape == 3 || shape == 5;  // pear and heart
-  const double excess = (one_sided ? 1.0 : 0.5) * Div(p.Diameter[cur] * (p.AspectRatio[cur] - 1), sh.calibration.PixelsPerMm);
-  const double per_step = Div(excess * 1000 * m.FocusStepsPerMicron, 8.0 * eighth);
-  for (int q = 0; q < 4; ++q) {
-    const int d = q % 2;
-    double count = 0;
-    for (int32_t i = 0; i < 2 * eighth; ++i) {
-      io_.DelayLoop(m.RotateSpeed);
-      io_.StepMotor(1, 0);
-      if (!(one_sided && q < 2)) {
-        while (count < per_step * (i + 1)) {
-          io_.DelayLoop(m.MarkSpeed);
-          io_.StepMotor(3, d);
-          count += 1;
-          io_.DelayLoop(m.MarkSpeed);
-        }
-      }
-      if (after_step()) return EscapeLaserOff();
-    }
-  }
-}
-
 void KeyDispatcher::RotateAndMark() {
   LongRun run(*this);
-  ShellState& sh = s_.shell;
-  AcquisitionState& a = s_.acq;
-  const MachineState& m = s_.machine;
-  const int32_t eighth = sh.calibration.StepsPerEighthTurn;
-  sh.EscapeStop = 0;
-  MarkingButton("Label10", "PLEASE WAIT", true);
-  Guarded([&] { io_.ShowStatus(kMotorRotating); });
-  try {
-    a.LaserOff = 0;
-    SetLaserBit(true);
-    for (int i = 0; i < 2; ++i) {
-      io_.DelayLoop(sh.calibration.StepDelay);
-      io_.WriteOutputState();
-    }
-    Guarded([&] { io_.SetLabelVisible("main1", "Label3", -1, true); });
-    Guarded([&] { io_.SetLabelVisible("mark11", "Label6", -1, true); });
-    Guarded([&] { io_.SetLabelColours("mark11", "Label8", -1, Qb(10), Qb(1)); });
-    io_.DelayLoop(static_cast<int32_t>(m.LaserWarmUp) * 500);
-    a.Motor1Position = 0;
-    a.FocusStepCount = 0;
-    if (!TurnStopped()) RotateTurn();
-  } catch (const std::runtime_error&) {
-    // A step that failed ends the turn; the laser goes off below all the same.
-    EscapeLaserOff();
-  }
-  MarkingButton("Label10", "ROTATE MOTOR", false);
-  Guarded([&] { io_.HideStatus(); });
-  a.LaserOff = 1;
-  LaserOffWrites(2);
-  // The focus axis back to where the turn started.
-  Guarded([&] {
-    const int32_t steps = std::abs(static_cast<int32_t>(a.FocusStepCount));
-    int d = a.FocusStepCount < 1 ? 0 : 1;
-    // The counters count the wound way: an inverted axis steps the other way to get back.
-    if (m.FocusMotorInverted == 1) d = 1 - d;
-    for (int32_t i = 0; i < steps; ++i) {
-      io_.DelayLoop(sh.calibration.StepDelay);
-      io_.StepMotor(3, d);
-      io_.DelayLoop(sh.calibration.StepDelay);
-    }
-  });
-  // The turntable back the short way: a position past 7/8 of a turn either
-  // way is the same position one turn nearer.
-  Guarded([&] {
-    int32_t pos = a.Motor1Position;
-    if (pos > 7 * eighth) {
-      pos -= 8 * eighth;
-    } else if (pos < -7 * eighth) {
-      pos += 8 * eighth;
-    }
-    a.Motor1Position = pos;
-    int d = pos > 0 ? 1 : 0;
-    if (sh.settings.Motor1Reversed == 1) d = 1 - d;
-    const int32_t steps = std::abs(pos);
-    for (int32_t i = 0; i < steps; ++i) {
-      io_.DelayLoop(sh.calibration.StepDelay);
-      io_.StepMotor(1, d);
-      io_.DelayLoop(sh.calibration.StepDelay);
-    }
-  });
-  Guarded([&] { io_.ShowHeadPosition(); });
-  Guarded([&] { io_.SetLabelVisible("main1", "Label3", -1, false); });
-  Guarded([&] { io_.SetLabelVisible("mark11", "Label6", -1, false); });
-  MarkingButton("Label8", "START LASER", false);
+  Guarded([&] { m_.RotateAndMark(); });
 }
 
 }  // namespace dorva::shell

@@ -111,7 +111,7 @@ void KeyDispatcher::CaptureAndFit(bool live) {
   ShellState& sh = s_.shell;
   PlanRecord& p = s_.plan;
   const size_t cur = static_cast<size_t>(s_.CurrentPlan);
-  if (live) Guarded([&] { io_.ParkMotor(); });
+  if (live) Guarded([&] { m_.ParkMotor(); });
   ViewResetHot();
   p.RotationZ[cur] = p.RotationX[cur] = p.RotationY[cur] = 0;
   ShapeRef();
@@ -187,7 +187,7 @@ void KeyDispatcher::PositionForMarking() {
   });
   Guarded([&] { io_.WriteOutputState(); });
   Guarded([&] { m.SpindleDegree = Finite(m.SpindleDegree + Div(m.MoveSteps, m.DegreeSteps)); });
-  Guarded([&] { io_.ShowHeadPosition(); });
+  Guarded([&] { m_.ShowHeadPosition(); });
 }
 
 }  // namespace dorva::shell

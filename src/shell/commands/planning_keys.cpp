@@ -182,7 +182,7 @@ void KeyDispatcher::ViewResetKey() {
   Guarded([&] { io_.LiveLight(); });
   {
     LongRun run(*this);
-    Guarded([&] { io_.ParkMotor(); });
+    Guarded([&] { m_.ParkMotor(); });
   }
   sh.ViewScale = 1;
   sh.ViewAngle = 0;

@@ -271,18 +271,6 @@ void ShellCommandServices::SetRenderMode(int mode) { c_.viewer().SetRenderMode(c
 // A stale plan mesh is built again, by its cut's builders, before the next 3D redraw.
 void ShellCommandServices::BuildPlanMesh(int) { c_.s.viewer3d.PlanMeshValid = 0; }
 
-// ---- machines ----
-
-void ShellCommandServices::ParkMotor() { c_.machine().ParkMotor(); }
-void ShellCommandServices::ShowHeadPosition() { c_.machine().ShowHeadPosition(); }
-void ShellCommandServices::BrutingCircle() { c_.machine().BrutingCircle(); }
-void ShellCommandServices::ClearRunOver() { c_.machine().ClearRunOver(); }
-void ShellCommandServices::PauseBruter(int16_t code) { c_.machine().PauseBruter(code); }
-void ShellCommandServices::StartAutoStopRun(int16_t code) { c_.machine().StartAutoStopRun(code); }
-void ShellCommandServices::StartFeedRun(int16_t code) { c_.machine().StartFeedRun(code); }
-void ShellCommandServices::StartNoFeedRun(int16_t code) { c_.machine().StartNoFeedRun(code); }
-void ShellCommandServices::StopBruter(int16_t flag) { c_.machine().StopBruter(flag); }
-
 // ---- records and reports ----
 
 void ShellCommandServices::BeginEntryEdit(int field) { c_.records().BeginEntryEdit(field); }
@@ -291,8 +279,4 @@ void ShellCommandServices::SaveAndPrintLabel() { c_.records().SaveAndPrintLabel(
 void ShellCommandServices::ExportToCalculator() { c_.records().ExportToCalculator(); }
 void ShellCommandServices::ImportFromCalculator() { c_.records().ImportFromCalculator(); }
 void ShellCommandServices::ShowPriceList() { c_.reports().ShowPriceList(); }
-void ShellCommandServices::TellOperator(const std::string& text, const std::string& title) {
-  c_.op.Tell(text, title, Icon::Exclamation);
-}
-
 }  // namespace dorva::shell

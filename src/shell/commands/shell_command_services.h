@@ -113,23 +113,12 @@ class ShellCommandServices : public CommandServices {
   void SetRenderMode(int mode) override;
   void BuildPlanMesh(int shape) override;
 
-  void ParkMotor() override;
-  void ShowHeadPosition() override;
-  void BrutingCircle() override;
-  void ClearRunOver() override;
-  void PauseBruter(int16_t code) override;
-  void StartAutoStopRun(int16_t code) override;
-  void StartFeedRun(int16_t code) override;
-  void StartNoFeedRun(int16_t code) override;
-  void StopBruter(int16_t flag) override;
-
   void BeginEntryEdit(int field) override;
   void ReadEntryFields() override;
   void SaveAndPrintLabel() override;
   void ExportToCalculator() override;
   void ImportFromCalculator() override;
   void ShowPriceList() override;
-  void TellOperator(const std::string& text, const std::string& title) override;
 
  private:
   class Placement;

@@ -124,6 +124,22 @@ void ShellCore::ShowHomedFocus(double focus) { c_.windows.SetLabelCaption("mark1
 
 void ShellCore::RefreshMarkingWindow() {}
 
+void ShellCore::SetLabelCaption(const std::string& window, const std::string& label, int index,
+                                const std::string& caption) {
+  c_.windows.SetLabelCaption(window, label, index, caption);
+}
+
+void ShellCore::SetLabelVisible(const std::string& window, const std::string& label, int index, bool on) {
+  c_.windows.SetLabelVisible(window, label, index, on);
+}
+
+void ShellCore::SetLabelColours(const std::string& window, const std::string& label, int index, int32_t back,
+                                int32_t fore) {
+  c_.windows.SetLabelColours(window, label, index, back, fore);
+}
+
+void ShellCore::HideStatus() { c_.windows.SetLabelVisible("main1", "Label2", 0, false); }
+
 void ShellCore::UnloadRunOverWindow() { c_.windows.Unload("mains1"); }
 
 void ShellCore::HideBruterLamps() {}

@@ -41,6 +41,7 @@ class ShellCore : public settings::SettingsServices,
   double MainScaleWidth() const override;
   bool ValueLabelsChecked() const override;
   void SetTimer3(bool enabled) override;
+  // The main window's status line (planning and machine rooms).
   void ShowStatus(const std::string& text) override;
   void ApplyDisplay(const ProportionDisplay& display) override;
   void RepaintMain() override;
@@ -67,6 +68,12 @@ class ShellCore : public settings::SettingsServices,
   void ShowHomedHeight(double height) override;
   void ShowHomedFocus(double focus) override;
   void RefreshMarkingWindow() override;
+  void SetLabelCaption(const std::string& window, const std::string& label, int index,
+                       const std::string& caption) override;
+  void SetLabelVisible(const std::string& window, const std::string& label, int index, bool on) override;
+  void SetLabelColours(const std::string& window, const std::string& label, int index, int32_t back,
+                       int32_t fore) override;
+  void HideStatus() override;
   void UnloadRunOverWindow() override;
   void HideBruterLamps() override;
 

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "acquisition/ui/video_window.h"
-#include "machine/marking_machine.h"
+#include "machine/machine_room.h"
 #include "planning/services.h"
 #include "planning/ui/dianm.h"
 #include "planning/ui/main11.h"
@@ -173,7 +173,9 @@ struct Workstation::Parts {
         record_settings(settings_ctx),
         planning(state, core, core.display()),
         viewer(state, core),
-        machine(state, paths, op, core),
+        marking(state, paths, op, core),
+        bruting(state, core),
+        machine(marking, bruting, core),
         records(ctx, core, forms, devices, clock, records::FileHooks{options.write, {}}),
         reports(state),
         dispatcher([this] { planning.RefreshProportions(); }),
@@ -247,7 +249,9 @@ struct Workstation::Parts {
   PlanningRoom planning;
   fitting::LeastFitting fitting;
   viewer3d::LeastViewer viewer;
-  machine::MarkingMachine machine;
+  machine::MarkingMachine marking;
+  machine::BrutingMachine bruting;
+  machine::MachineRoom machine;
   RecordsRoom records;
   reports::LeastReports reports;
   RefreshOnlyDispatcher dispatcher;
@@ -275,7 +279,7 @@ ShellContext& Workstation::context() { return p_->ctx; }
 ShellCore& Workstation::core() { return p_->core; }
 StationDevices& Workstation::devices() { return p_->devices; }
 RecordSettingsLoader& Workstation::settings() { return p_->record_settings; }
-machine::MarkingMachine& Workstation::machine() { return p_->machine; }
+machine::MachineRoom& Workstation::machine() { return p_->machine; }
 fitting::LeastFitting* Workstation::least_fitting() {
   return p_->ctx.seams.fitting == &p_->fitting ? &p_->fitting : nullptr;
 }

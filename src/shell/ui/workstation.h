@@ -20,7 +20,7 @@
 #include "shell/startup/serial_port.h"
 
 namespace dorva::machine {
-class MarkingMachine;
+class MachineRoom;
 }
 namespace dorva::fitting {
 class FittingCore;
@@ -85,7 +85,7 @@ class Workstation {
   ShellCore& core();
   StationDevices& devices();
   RecordSettingsLoader& settings();
-  machine::MarkingMachine& machine();
+  machine::MachineRoom& machine();
   // The least services in use (null when another was handed in).
   fitting::LeastFitting* least_fitting();
   viewer3d::LeastViewer* least_viewer();

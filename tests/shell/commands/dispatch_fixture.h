@@ -19,7 +19,10 @@
 #include "acquisition/measure/profile_measure.h"
 #include "common/shared_state.h"
 #include "fitting/fitting_services.h"
+#include "machine/machine_services.h"
+#include "machine/marking_machine.h"
 #include "platform/bench/virtual_machine.h"
+#include "platform/operator/operator.h"
 #include "platform/port/machine_port.h"
 #include "platform/runtime/clock.h"
 #include "shell/commands/command_services.h"
@@ -31,9 +34,13 @@ inline std::string Key(const std::string& window, const std::string& label, int 
   return window + "." + label + "(" + std::to_string(index) + ")";
 }
 
-class FakeServices : public CommandServices {
+// The dispatchers' services and the machine room in one recording fake.
+// The laser and the rotate-and-mark turn go on to a real marking machine
+// when one is attached, as the dispatchers ran them before they moved.
+class FakeServices : public CommandServices, public machine::MachineServices {
  public:
   std::vector<std::string> calls;
+  machine::MarkingMachine* marking = nullptr;
   // Runs when a call of that name is made (after it is noted).
   std::map<std::string, std::function<void()>> on;
   acquisition::MachineIo* io = nullptr;       // port calls go on to the machine
@@ -208,25 +215,90 @@ class FakeServices : public CommandServices {
   }
   void BuildPlanMesh(int shape) override { Note("BuildPlanMesh " + std::to_string(shape)); }
 
-  void ParkMotor() override { Note("ParkMotor"); }
-  void ShowHeadPosition() override { Note("ShowHeadPosition"); }
-  void BrutingCircle() override { Note("BrutingCircle"); }
-  void ClearRunOver() override { Note("ClearRunOver"); }
-  void PauseBruter(int16_t code) override { Note("PauseBruter " + std::to_string(code)); }
-  void StartAutoStopRun(int16_t code) override { Note("StartAutoStopRun " + std::to_string(code)); }
-  void StartFeedRun(int16_t code) override { Note("StartFeedRun " + std::to_string(code)); }
-  void StartNoFeedRun(int16_t code) override { Note("StartNoFeedRun " + std::to_string(code)); }
-  void StopBruter(int16_t flag) override { Note("StopBruter " + std::to_string(flag)); }
-
   void BeginEntryEdit(int field) override { Note("BeginEntryEdit " + std::to_string(field)); }
   void ReadEntryFields() override { Note("ReadEntryFields"); }
   void SaveAndPrintLabel() override { Note("SaveAndPrintLabel"); }
   void ExportToCalculator() override { Note("ExportToCalculator"); }
   void ImportFromCalculator() override { Note("ImportFromCalculator"); }
   void ShowPriceList() override { Note("ShowPriceList"); }
-  void TellOperator(const std::string& text, const std::string& title) override {
-    Note("Tell " + title + ": " + text);
+  void TellOperator(const std::string& text, const std::string& title) { Note("Tell " + title + ": " + text); }
+
+  // ---- machine room ----
+  void SetMarkingDefaults() override { Note("SetMarkingDefaults"); }
+  void LoadMarkingParameters() override { Note("LoadMarkingParameters"); }
+  void HomeAxes() override { Note("HomeAxes"); }
+  void ParkMotor() override { Note("ParkMotor"); }
+  void MoveHeadToPoint() override { Note("MoveHeadToPoint"); }
+  void ShowHeadPosition() override { Note("ShowHeadPosition"); }
+  void PrepareMarkingPath() override { Note("PrepareMarkingPath"); }
+  void RunLaserMarking() override { Note("RunLaserMarking"); }
+  void RotateAndMark() override {
+    if (marking) marking->RotateAndMark();
   }
+  void SwitchLaser(bool on, int writes) override {
+    if (marking) marking->SwitchLaser(on, writes);
+  }
+  void BrutingCircle() override { Note("BrutingCircle"); }
+  void ClearRunOver() override { Note("ClearRunOver"); }
+  void HideBruterLamps() override { Note("HideBruterLamps"); }
+  void PauseBruter(int16_t code) override { Note("PauseBruter " + std::to_string(code)); }
+  void StartAutoStopRun(int16_t code) override { Note("StartAutoStopRun " + std::to_string(code)); }
+  void StartFeedRun(int16_t code) override { Note("StartFeedRun " + std::to_string(code)); }
+  void StartNoFeedRun(int16_t code) override { Note("StartNoFeedRun " + std::to_string(code)); }
+  void StopBruter(int16_t flag) override { Note("StopBruter " + std::to_string(flag)); }
+  void BruterCycle() override { Note("BruterCycle"); }
+  void SelectBruterOperation(int item) override { Note("SelectBruterOperation " + std::to_string(item)); }
+  double SecondsOfDay() override { return 0; }
+};
+
+// The marking machine's surroundings over the same fake: the port calls,
+// labels and status go where the dispatchers' own go.
+class FakeMachineHost : public machine::MachineHost {
+ public:
+  explicit FakeMachineHost(FakeServices& io) : io_(io) {}
+  void StepMotor(int motor, int direction) override { io_.StepMotor(motor, direction); }
+  void WriteOutputState() override { io_.WriteOutputState(); }
+  uint8_t ReadInputBits() override { return io_.io ? io_.io->ReadInputBits() : 0xFF; }
+  void DelayLoop(int32_t units) override { io_.DelayLoop(units); }
+  void PumpEvents() override { io_.PumpEvents(); }
+  void CharKeyCommand(int character) override { io_.Note("CharKeyCommand " + std::to_string(character)); }
+  double SecondsOfDay() override { return 0; }
+  void ShowHeadReadouts(const machine::HeadReadouts&) override { io_.Note("ShowHeadPosition"); }
+  void SetMarkingMessage(const std::string& text) override { io_.SetLabelCaption("mark11", "Label7", -1, text); }
+  void ShowHomedHeight(double) override {}
+  void ShowHomedFocus(double) override {}
+  void RefreshMarkingWindow() override {}
+  void UnloadRunOverWindow() override {}
+  void HideBruterLamps() override {}
+  void SetLabelCaption(const std::string& w, const std::string& l, int i, const std::string& c) override {
+    io_.SetLabelCaption(w, l, i, c);
+  }
+  void SetLabelVisible(const std::string& w, const std::string& l, int i, bool on) override {
+    io_.SetLabelVisible(w, l, i, on);
+  }
+  void SetLabelColours(const std::string& w, const std::string& l, int i, int32_t back, int32_t fore) override {
+    io_.SetLabelColours(w, l, i, back, fore);
+  }
+  void ShowStatus(const std::string& caption) override { io_.ShowStatus(caption); }
+  void HideStatus() override { io_.HideStatus(); }
+
+ private:
+  FakeServices& io_;
+};
+
+// Message boxes noted in the fake's calls as "Tell <title>: <text>".
+class NotingOperator : public Operator {
+ public:
+  explicit NotingOperator(FakeServices& io) : io_(io) {}
+  Answer Message(const MessageRequest& r) override {
+    io_.TellOperator(r.text, r.title);
+    return Answer::Ok;
+  }
+  std::optional<std::string> Input(const InputRequest&) override { return std::nullopt; }
+  std::optional<std::string> ChooseFile(const FileRequest&) override { return std::nullopt; }
+
+ private:
+  FakeServices& io_;
 };
 
 // The fitting window as the dispatchers call it: every command noted, in
@@ -316,12 +388,18 @@ inline SharedState StartState() {
   return s;
 }
 
-// The dispatcher with its fakes over one state.
+// The dispatcher with its fakes over one state, and a marking machine
+// for the laser and the turn.
 struct Dispatch {
   SharedState s = StartState();
   FakeServices io;
   FakeFitting fit{io};
-  KeyDispatcher d{s, io, fit};
+  FakeMachineHost host{io};
+  NotingOperator op{io};
+  PathLayer paths{"/nonexistent-station"};
+  machine::MarkingMachine marking{s, paths, op, host};
+  KeyDispatcher d{s, io, io, fit};
+  Dispatch() { io.marking = &marking; }
 
   void Char(int c) { d.CharKeyCommand(c); }
   void Chars(const std::string& text) {

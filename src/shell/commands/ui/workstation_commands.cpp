@@ -227,7 +227,7 @@ struct WorkstationCommands::Parts {
         core(ws.state(), host, ctx.op, ctx.paths, store),
         window(core, ws.forms()),
         services(ctx, ws.devices(), HooksOf(ws, status_tap)),
-        dispatcher(ws.state(), services, window),
+        dispatcher(ws.state(), services, ctx.machine(), window),
         mouse(ws.state(), services.placement()),
         kept_fitting(ctx.seams.fitting),
         kept_dispatcher(ctx.seams.dispatcher) {

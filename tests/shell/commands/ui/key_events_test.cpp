@@ -56,7 +56,7 @@ struct Keys {
     EXPECT_TRUE(st.Start());
     io = std::make_unique<NestedServices>(st.ws->forms());
     fit = std::make_unique<FakeFitting>(*io);
-    d = std::make_unique<KeyDispatcher>(st.s(), *io, *fit);
+    d = std::make_unique<KeyDispatcher>(st.s(), *io, *io, *fit);
     log = std::make_unique<EntryLog>(*d);
     kept = st.ctx().seams.dispatcher;
     st.ctx().seams.dispatcher = log.get();
