@@ -1,7 +1,5 @@
 #include "records/access_export.h"
 
-#include <sqlite3.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -10,6 +8,7 @@
 
 #include "platform/runtime/vb_text.h"
 #include "platform/runtime/legacy_error.h"
+#include "platform/sqlite/sqlite_db.h"
 #include "records/stone_file.h"
 #include "records/stone_paths.h"
 
@@ -19,80 +18,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kDatabaseError = 3044;
+using sqlite::Database;
+using sqlite::InTransaction;
+using sqlite::kDatabaseError;
+using sqlite::Statement;
 
-std::string Quoted(std::string_view name) {
-  std::string q = "\"";
-  for (char c : name) {
-    if (c == '"') q += '"';
-    q += c;
-  }
-  return q + "\"";
-}
+std::string Quoted(std::string_view name) { return sqlite::QuotedName(name); }
 
 std::string Lower(std::string_view s) {
   std::string out(s);
   for (char& c : out) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
   return out;
 }
-
-// One open database, closed when it goes.
-class Db {
- public:
-  ~Db() {
-    if (db_) sqlite3_close_v2(db_);
-  }
-  Status Open(const fs::path& file, bool create) {
-    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
-    if (sqlite3_open_v2(file.c_str(), &db_, flags, nullptr) != SQLITE_OK) return Failure();
-    sqlite3_busy_timeout(db_, 2000);
-    return Success();
-  }
-  Status Exec(const std::string& sql) {
-    if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) return Failure();
-    return Success();
-  }
-  Error Failure() const {
-    return Error{kDatabaseError, db_ ? sqlite3_errmsg(db_) : "the database cannot be opened"};
-  }
-  sqlite3* get() const { return db_; }
-
- private:
-  sqlite3* db_ = nullptr;
-};
-
-class Statement {
- public:
-  Statement(Db& db, const std::string& sql) : db_(db) {
-    if (sqlite3_prepare_v2(db.get(), sql.c_str(), -1, &st_, nullptr) != SQLITE_OK) st_ = nullptr;
-  }
-  ~Statement() {
-    if (st_) sqlite3_finalize(st_);
-  }
-  bool ok() const { return st_ != nullptr; }
-  sqlite3_stmt* get() const { return st_; }
-  Status Bind(int index, const ExportValue& v) {
-    int rc = SQLITE_OK;
-    switch (v.kind) {
-      case ExportValue::kNull: rc = sqlite3_bind_null(st_, index); break;
-      case ExportValue::kText:
-        rc = sqlite3_bind_text(st_, index, v.text.data(), static_cast<int>(v.text.size()), SQLITE_TRANSIENT);
-        break;
-      case ExportValue::kInteger: rc = sqlite3_bind_int64(st_, index, v.integer); break;
-      case ExportValue::kReal: rc = sqlite3_bind_double(st_, index, v.real); break;
-    }
-    if (rc != SQLITE_OK) return db_.Failure();
-    return Success();
-  }
-  Status StepDone() {
-    if (sqlite3_step(st_) != SQLITE_DONE) return db_.Failure();
-    return Success();
-  }
-
- private:
-  Db& db_;
-  sqlite3_stmt* st_ = nullptr;
-};
 
 std::string SqlType(ColumnType t) {
   switch (t) {
@@ -121,16 +58,16 @@ struct Matched {
   std::vector<std::size_t> value_index;
 };
 
-Result<Matched> MatchColumns(Db& db) {
+Result<Matched> MatchColumns(Database& db) {
   Statement info(db, "PRAGMA table_info(\"DBF\")");
   if (!info.ok()) return db.Failure();
   std::map<std::string, std::string> present;  // lower-case -> spelling
-  int rc = 0;
-  while ((rc = sqlite3_step(info.get())) == SQLITE_ROW) {
-    const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(info.get(), 1));
-    if (name) present.emplace(Lower(name), name);
+  for (;;) {
+    Result<bool> row = info.Next();
+    if (!row) return row.error();
+    if (!*row) break;
+    if (!info.IsNull(1)) present.emplace(Lower(info.Text(1)), info.Text(1));
   }
-  if (rc != SQLITE_DONE) return db.Failure();
   if (present.empty()) return Error{kDatabaseError, "it has no table DBF"};
   Matched m;
   const auto& cols = ExportColumns();
@@ -153,23 +90,7 @@ Status BindAll(Statement& st, const Matched& m, const std::vector<ExportValue>& 
   return Success();
 }
 
-// Runs body inside one transaction; rolls back when it fails.
-template <typename Body>
-Status InTransaction(Db& db, Body&& body) {
-  if (Status s = db.Exec("BEGIN IMMEDIATE"); !s) return s;
-  Status result = body();
-  if (!result) {
-    db.Exec("ROLLBACK");
-    return result;
-  }
-  if (Status s = db.Exec("COMMIT"); !s) {
-    db.Exec("ROLLBACK");
-    return s;
-  }
-  return Success();
-}
-
-Status InsertRow(Db& db, const Matched& m, const std::vector<ExportValue>& values) {
+Status InsertRow(Database& db, const Matched& m, const std::vector<ExportValue>& values) {
   std::string sql = "INSERT INTO \"DBF\" (";
   std::string marks;
   for (std::size_t k = 0; k < m.names.size(); ++k) {
@@ -184,7 +105,7 @@ Status InsertRow(Db& db, const Matched& m, const std::vector<ExportValue>& value
   return st.StepDone();
 }
 
-Status OpenForExport(Db& db, const fs::path& file) {
+Status OpenForExport(Database& db, const fs::path& file) {
   std::error_code ec;
   if (!fs::is_regular_file(file, ec)) return Error{vb::kFileNotFound, "File not found"};
   return db.Open(file, false);
@@ -202,7 +123,7 @@ Status CreateExportDatabase(const fs::path& file, bool with_row) {
   std::error_code ec;
   fs::remove(temp, ec);
   Status made = [&]() -> Status {
-    Db db;
+    Database db;
     if (Status s = db.Open(temp, true); !s) return s;
     return InTransaction(db, [&]() -> Status {
       if (Status s = db.Exec(CreateTableSql()); !s) return s;
@@ -219,7 +140,7 @@ Status CreateExportDatabase(const fs::path& file, bool with_row) {
 }
 
 Status AppendExportRow(const fs::path& file, const std::vector<ExportValue>& values) {
-  Db db;
+  Database db;
   if (Status s = OpenForExport(db, file); !s) return s;
   return InTransaction(db, [&]() -> Status {
     Result<Matched> m = MatchColumns(db);
@@ -229,15 +150,18 @@ Status AppendExportRow(const fs::path& file, const std::vector<ExportValue>& val
 }
 
 Status OverwriteExportRow(const fs::path& file, const std::vector<ExportValue>& values) {
-  Db db;
+  Database db;
   if (Status s = OpenForExport(db, file); !s) return s;
   return InTransaction(db, [&]() -> Status {
     Result<Matched> m = MatchColumns(db);
     if (!m) return m.error();
     Statement first(db, "SELECT min(rowid) FROM \"DBF\"");
-    if (!first.ok() || sqlite3_step(first.get()) != SQLITE_ROW) return db.Failure();
-    if (sqlite3_column_type(first.get(), 0) == SQLITE_NULL) return InsertRow(db, *m, values);
-    const sqlite3_int64 rowid = sqlite3_column_int64(first.get(), 0);
+    if (!first.ok()) return db.Failure();
+    Result<bool> row = first.Next();
+    if (!row) return row.error();
+    if (!*row) return db.Failure();
+    if (first.IsNull(0)) return InsertRow(db, *m, values);
+    const std::int64_t rowid = first.Integer(0);
     std::string sql = "UPDATE \"DBF\" SET ";
     for (std::size_t k = 0; k < m->names.size(); ++k) {
       if (k) sql += ", ";

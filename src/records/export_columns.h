@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/shared_state.h"
+#include "platform/sqlite/sqlite_db.h"
 #include "records/records_services.h"
 
 namespace dorva::records {
@@ -23,12 +24,7 @@ inline constexpr int kExportColumnCount = 150;
 const std::array<ExportColumn, kExportColumnCount>& ExportColumns();
 
 // One column's value; kNull where it cannot be worked out.
-struct ExportValue {
-  enum Kind { kNull, kText, kInteger, kReal } kind = kNull;
-  std::string text;  // UTF-8
-  std::int64_t integer = 0;
-  double real = 0;
-};
+using ExportValue = sqlite::Value;
 
 // The values of all columns in column order. Classifies girdle values
 // through the services, so GirdleClass ends at the mean girdle's class.
