@@ -1,9 +1,10 @@
 // The cut model in the fitter's inner loop: placing the skeleton, building
-// the round, and cutting the placed round with a plane.
+// the round and the fancy cuts, and cutting the placed round with a plane.
 #include <benchmark/benchmark.h>
 
 #include "common/shared_state.h"
 #include "fitting/cuts/cls_pre_def_object.h"
+#include "fitting/window/fitting_settings.h"
 
 namespace {
 
@@ -109,6 +110,56 @@ void BM_IntersectionPolyPlacedUnordered(benchmark::State& st) {
   }
 }
 BENCHMARK(BM_IntersectionPolyPlacedUnordered)->Arg(-65)->Arg(0)->Arg(40);
+
+// A cut at the fitting window's default proportions of its code.
+void DefaultCut(clsPreDefObject& m, int16_t code) {
+  const dorva::fitting::ShapeDefault& d = dorva::fitting::ShapeDefaultRows().at(static_cast<size_t>(code - 1));
+  m.SetShapeType(code);
+  m.SetAspectRatio(d.AspectRatio);
+  m.SetTopAngle(d.TopAngle);
+  m.SetBottomAngle(d.BottomAngle);
+  m.SetGirdle(d.Girdle);
+  m.SetCrownHeight(d.CrownHeight);
+  m.SetTaperAngle(d.Taper);
+  m.CreateShape();
+}
+
+// One build of a fancy cut; "per_polygon" is the time per facet built.
+void BM_CreateShapeCut(benchmark::State& st) {
+  dorva::SharedState s = dorva::MakeStartState();
+  clsPreDefObject m(s);
+  DefaultCut(m, static_cast<int16_t>(st.range(0)));
+  for (auto _ : st) {
+    m.CreateShape();
+    benchmark::DoNotOptimize(m.Polygons().data());
+  }
+  const auto polygons = static_cast<double>(m.Polygons().size());
+  st.counters["polygons"] = polygons;
+  st.counters["per_polygon"] =
+      benchmark::Counter(polygons, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_CreateShapeCut)->DenseRange(2, 6);
+
+// Every skeleton point of a fancy cut placed; "per_point" is the time per point.
+void BM_PlaceSkeletonCut(benchmark::State& st) {
+  dorva::SharedState s = dorva::MakeStartState();
+  clsPreDefObject m(s);
+  DefaultCut(m, static_cast<int16_t>(st.range(0)));
+  Place(m);
+  for (auto _ : st) {
+    float sum = 0;
+    for (const auto& p : m.SkeletonPoints()) {
+      const clsPoint q = m.TransformPoint(*p, false);
+      sum += q.X + q.Y + q.z;
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+  const auto points = static_cast<double>(m.SkeletonPoints().size());
+  st.counters["points"] = points;
+  st.counters["per_point"] =
+      benchmark::Counter(points, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_PlaceSkeletonCut)->DenseRange(2, 6);
 
 }  // namespace
 

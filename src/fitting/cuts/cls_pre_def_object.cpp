@@ -140,6 +140,9 @@ void clsPreDefObject::CreateShape() {
     case 1:
       brilv();
       break;
+    case 2:
+      marqv();
+      break;
     case 12:
       p001v();
       break;
@@ -170,6 +173,31 @@ void clsPreDefObject::ChangeVertexSigns(int first, int last, bool addToSkeleton)
 PointRef clsPreDefObject::VertexPoint(int n) const {
   const auto i = static_cast<size_t>(n);
   return NewPoint(vertexX_.at(i), vertexY_.at(i), static_cast<float>(vertexZ_.at(i)));
+}
+
+std::shared_ptr<clsPolygon> clsPreDefObject::FlatOutline(std::span<const int> vertices) const {
+  auto outline = std::make_shared<clsPolygon>();
+  outline->POINTS().reserve(vertices.size());
+  for (int n : vertices) {
+    const auto i = static_cast<size_t>(n);
+    outline->AddPoint(NewPoint(vertexX_.at(i), 0, vertexZ_.at(i)));
+  }
+  return outline;
+}
+
+std::shared_ptr<clsPolygon> clsPreDefObject::FlatOutline(int first, int last, int step) const {
+  auto outline = std::make_shared<clsPolygon>();
+  for (int n = first; n <= last; n += step) {
+    const auto i = static_cast<size_t>(n);
+    outline->AddPoint(NewPoint(vertexX_.at(i), 0, vertexZ_.at(i)));
+  }
+  return outline;
+}
+
+void clsPreDefObject::AddVertexRunPolygon(int first, int last) {
+  clsPolygon polygon;
+  for (int n = first; n >= last; --n) polygon.AddPoint(VertexPoint(n));
+  polygons_.push_back(std::move(polygon));
 }
 
 void clsPreDefObject::SetFace(int face, int c1, int c2, int c3, int c4) {

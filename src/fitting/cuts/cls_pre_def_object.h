@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,17 @@ class clsPreDefObject {
   // Cut code 12, "p001".
   void p001vect();
   void p001v();
+  // Cut codes 2 to 6: marquise, pear, oval, heart, princess.
+  void marqvect();
+  void marqv();
+  void pearvect();
+  void pearv();
+  void ovalvect();
+  void ovalv();
+  void hearvect();
+  void hearv();
+  void prinvect();
+  void prinv();
 
   // Vertex and face tables of the last build, 1-based (index 0 exists).
   float VertexX(int n) const { return vertexX_.at(n); }
@@ -183,6 +195,11 @@ class clsPreDefObject {
   void SetFace(int face, int c1, int c2, int c3, int c4 = 0);
   void AddFacetPolygon(int face, int cornerMask);
   PointRef VertexPoint(int n) const;
+  // A polygon of new points (X, 0, Z) of the given vertices, in order.
+  std::shared_ptr<clsPolygon> FlatOutline(std::span<const int> vertices) const;
+  std::shared_ptr<clsPolygon> FlatOutline(int first, int last, int step = 1) const;
+  // A polygon straight from the vertices first down to last.
+  void AddVertexRunPolygon(int first, int last);
   void ClearTables();
 
   SharedState& state_;

@@ -132,7 +132,7 @@ TEST(CutModel, CreateShapeDispatchesByCutCode) {
   struct Case {
     int16_t shape;
     size_t polygons, skeleton;
-  } cases[] = {{1, 65, 57}, {12, 40, 32}, {20, 25, 0}, {0, 25, 0}, {2, 25, 0}, {11, 25, 0}, {99, 25, 0}, {21, 0, 0}};
+  } cases[] = {{1, 65, 57}, {12, 40, 32}, {20, 25, 0}, {0, 25, 0}, {2, 159, 55}, {11, 25, 0}, {99, 25, 0}, {21, 0, 0}};
   for (const Case& c : cases) {
     SharedState s = testing::StartedState();
     clsPreDefObject m(s);
@@ -302,6 +302,10 @@ TEST(CutModel, AnyProportionsGiveFiniteCoordinates) {
       {34, 41, 2, 15, 1, -50, 0},     {34, 41, 2, 15, -2, 0, 0},       {34, 41, 2, 15, 1, 0, -300},
       {34, 41, 2, 15, 1, 0, 32767},   {1e-40f, 1e-40f, 2, 15, 1, 0, 0}, {1e9f, -1e9f, 2, 15, 1, 0, 0},
       {34, 41, kHuge, kHuge, 1, 0, 0}, {34, 41, 2, 15, kHuge, 0, 0},    {270, 360, 2, 15, 1, 1e30f, 0},
+      // Crown angles that zero a fancy cut's tangents; ratios no plan holds.
+      {2, 41, 2, 15, 1.5f, 0, 0},      {5, 41, 2, 15, 1.5f, 0, 0},      {8, 41, 2, 15, 1.5f, 0, 0},
+      {9, 41, 2, 15, 1.5f, 0, 0},      {-5, 41, 2, 15, 1.5f, 0, 0},     {10, 41, 30, 30, 1, 0, 0},
+      {34, 41, 2, 15, 0, 0, 0},        {34, 41, 2, 15, 0.5f, 0, 0},     {34, 41, 2, 15, 1e-3f, 0, 0},
   };
   for (int16_t shape : {1, 2, 12, 20}) {
     for (const Case& c : cases) {

@@ -59,6 +59,8 @@ struct Road {
   void Ctrl1() { Press(main1().Piicture1, Qt::Key_1, Qt::ControlModifier); }
   // The operator chooses the brilliant, with its first standard, by F1.
   void F1() { Press(main1().Piicture1, Qt::Key_F1, Qt::NoModifier); }
+  // F1..F12 choose cuts 1 to 12.
+  void ChooseCut(int16_t code) { Press(main1().Piicture1, Qt::Key_F1 + code - 1, Qt::NoModifier); }
   bool started = false;
 };
 
@@ -138,16 +140,16 @@ double OutsideStone(const bench::StoneModel& m, const bench::Vec3& p) {
   return votes >= 2 ? 0 : nearest;
 }
 
-// F1 (the brilliant and its first standard), then Ctrl+1, with what every
-// road must show.
-void DriveTheRoad(Road& r) {
+// The F-key of the cut (F1 the brilliant, with its first standard), then
+// Ctrl+1, with what every road must show.
+void DriveTheRoad(Road& r, int16_t cut = 1) {
   ASSERT_TRUE(r.started);
   ASSERT_TRUE(r.st.failures.empty()) << r.st.failures.front();
   SharedState& s = r.s();
   ASSERT_EQ(s.shell.settings.Mapping3DOff, 0);
-  r.F1();
+  r.ChooseCut(cut);
   const size_t cur = static_cast<size_t>(s.CurrentPlan);
-  ASSERT_EQ(s.plan.ShapeType[cur], 1);
+  ASSERT_EQ(s.plan.ShapeType[cur], cut);
   const double bottom = s.plan.BottomAngle[cur];
   const float top = s.plan.TopAngle[cur];
   r.Ctrl1();
@@ -164,9 +166,11 @@ void DriveTheRoad(Road& r) {
   EXPECT_EQ(s.shell.AbortRequest, 0);
   EXPECT_GE(r.fit().Results().lstresults().ListCount(), 2);  // the quick fit's and the method's
   EXPECT_EQ(s.shell.LongRunDepth, 0);
+  ASSERT_TRUE(r.fit().CurrentShape());
+  EXPECT_EQ(r.fit().CurrentShape()->ShapeType(), cut);
   if (s.shell.settings.Map3dFitMethod == 0) {
     // The method-0 fits move and turn the cut; its cut and angles stay.
-    EXPECT_EQ(s.plan.ShapeType[cur], 1);
+    EXPECT_EQ(s.plan.ShapeType[cur], cut);
     EXPECT_NEAR(s.plan.BottomAngle[cur], bottom, 1e-5);
     EXPECT_NEAR(s.plan.TopAngle[cur], top, 1e-5);
   }
@@ -223,7 +227,12 @@ double Volume(const bench::StoneModel& m) {
 struct RoughRoad {
   double yield = 0;       // the fitting window's: cut over rough
   double true_yield = 0;  // cut over the stone's own volume
+  size_t polygons = 0;    // of the fitted cut's model
+  double worst = 0;       // the corner furthest outside the stone, units
 };
+
+// How far a fitted corner may lie outside the shipped rough, in units.
+constexpr double kShippedRoughTolerance = 2;
 
 // The road on a rough stone (the bench's own when stone_file is empty; a
 // file the test writes into the station when stone_text is given). Every
@@ -231,11 +240,12 @@ struct RoughRoad {
 // picture units: the rough's outlines come from whole-column edges, and
 // neighbouring views crossed 4.5 degrees apart spread that error along
 // flat faces.
-RoughRoad RoadOnARough(double tolerance_units, const std::string& stone_file, const std::string& stone_text = {}) {
+RoughRoad RoadOnARough(double tolerance_units, const std::string& stone_file, const std::string& stone_text = {},
+                       int16_t cut_code = 1) {
   Road r(stone_file, stone_text);
   // Yields are weights over weights: diamond's 0.0176 ct per cubic mm.
   r.fit().txtDensity = "0.0176";
-  DriveTheRoad(r);
+  DriveTheRoad(r, cut_code);
   if (::testing::Test::HasFatalFailure()) return {};
   const bench::StoneModel& stone = r.st.ws->devices().bench().setup().stone;
   EXPECT_FALSE(stone.triangles.empty());
@@ -263,15 +273,17 @@ RoughRoad RoadOnARough(double tolerance_units, const std::string& stone_file, co
   RoughRoad out;
   out.yield = r.fit().LastYield;
   out.true_yield = cut.Volume() / Volume(stone);  // both in cubic mm
-  std::printf("road_ctrl1 %s: fitted girdle %.4f mm, yield %.3f, of the stone's own volume %.3f, worst corner %.2f "
-              "units outside\n",
-              stone_file.empty() ? "shipped rough" : stone_file.c_str(), GirdleMm(r.s()), out.yield, out.true_yield,
-              worst);
+  out.polygons = cut.Polygons().size();
+  out.worst = worst;
+  std::printf("road_ctrl1 %s, cut %d: fitted girdle %.4f mm, yield %.3f, of the stone's own volume %.3f, worst corner "
+              "%.2f units outside\n",
+              stone_file.empty() ? "shipped rough" : stone_file.c_str(), cut_code, GirdleMm(r.s()), out.yield,
+              out.true_yield, worst);
   return out;
 }
 
 TEST(road_ctrl1_offscreen, TheShippedRoughGetsARoundInsideIt) {
-  const RoughRoad road = RoadOnARough(2, "");
+  const RoughRoad road = RoadOnARough(kShippedRoughTolerance, "");
   // The shipped rough is irregular (corners 0.90 to 1.07 of an octahedron's)
   // with one dented corner the silhouettes cannot see, which the rough
   // fills: it keeps less than a regular octahedron's 35-46 %.
@@ -290,6 +302,32 @@ TEST(road_ctrl1_offscreen, ARegularOctahedronYieldsWhatTheFitterPromises) {
   EXPECT_GE(road.yield, 0.35);
   EXPECT_LE(road.yield, 0.46);
 }
+
+// Each modelled cut by its F-key on the shipped rough: its own model is
+// fitted, every corner inside the stone, the cut a quarter wider not.
+struct CutRow {
+  int16_t code;
+  const char* cut;
+  size_t polygons;
+};
+void PrintTo(const CutRow& c, std::ostream* os) { *os << c.cut; }
+
+class road_ctrl1_offscreen_cuts : public ::testing::TestWithParam<CutRow> {};
+
+TEST_P(road_ctrl1_offscreen_cuts, TheShippedRoughGetsTheCutInsideIt) {
+  const CutRow& c = GetParam();
+  const RoughRoad road = RoadOnARough(kShippedRoughTolerance, "", {}, c.code);
+  EXPECT_EQ(road.polygons, c.polygons);
+  EXPECT_GT(road.yield, 0.1);
+  EXPECT_GT(road.true_yield, road.yield);
+}
+
+const CutRow kCutRows[] = {
+    {2, "Marquise", 159},
+};
+
+INSTANTIATE_TEST_SUITE_P(FancyCuts, road_ctrl1_offscreen_cuts, ::testing::ValuesIn(kCutRows),
+                         [](const ::testing::TestParamInfo<CutRow>& info) { return std::string(info.param.cut); });
 
 TEST(road_ctrl1_xvfb, OneKeyOnXcbWithScreenshot) {
   if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";

@@ -1,0 +1,87 @@
+// The fancy cuts in the fitter: each cut's size found in a rough sliced
+// from the hull of its own placed skeleton, and the found cut inside it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ostream>
+#include <string>
+
+#include "fit_test_support.h"
+#include "fitting/cuts/cut_test_support.h"
+
+namespace dorva::fitting {
+namespace {
+
+using namespace fittest;
+
+struct Row {
+  int16_t code;
+  const char* cut;
+  int16_t ph;
+  int16_t rotationY, shiftX, shiftZ;
+};
+
+void PrintTo(const Row& r, std::ostream* os) { *os << r.cut << ", plane height " << r.ph; }
+
+class FancyFitI : public ::testing::TestWithParam<Row> {};
+
+TEST_P(FancyFitI, TheSizeOfTheRoughsOwnCutIsFoundAndNeverExceeded) {
+  const Row& c = GetParam();
+  const float E0 = 2.0f;
+  SharedState s = StartedState();
+  const testing::Proportions d = testing::DefaultProportions(c.code);
+  PlanRecord& p = s.plan;
+  p.ShapeType[0] = c.code;
+  p.AspectRatio[0] = d.aspect;
+  p.TopAngle[0] = d.top;
+  p.BottomAngle[0] = d.bottom;
+  p.Girdle[0] = d.girdle;
+  p.CrownHeight[0] = d.crown;
+  p.TaperAngle[0] = d.taper;
+  RecordingHost host(s);
+  host.ShapeRef();
+  clsPreDefObject& m = *host.shape;
+  ASSERT_EQ(m.ShapeType(), c.code);
+  m.SetRotationY(c.rotationY);
+  m.SetShiftX(c.shiftX);
+  m.SetShiftY(0);
+  m.SetShiftZ(c.shiftZ);
+  m.SetEnlargement(E0);
+  const std::vector<P3> hull = PlacedVertices(m);
+  ASSERT_FALSE(hull.empty());
+  RoughRef rough = HullRough(hull, c.ph);
+
+  // What plane height and rounding may cost, as for the round: the culet
+  // down to the top plane, or a girdle point between two planes into the
+  // narrower one, over the girdle's half-width (its narrow side).
+  const testing::Extents e = testing::CornerExtents(m);
+  const double culetHeight = E0 * (m.Height() - m.CrownThickness() * m.MaxRadius() * 0.01);
+  const double radius = E0 * std::min(e.width, e.length) / 2;
+  const double run = 1 / std::tan(d.top * M_PI / 180);
+  const double allowance = E0 * std::max((c.ph + 1.0) / culetHeight, (c.ph * run + 1.0) / radius);
+
+  clsFitter f(s, host);
+  f.SetRough(rough);
+  f.SetShape(host.shape);
+  m.SetEnlargement(E0 - 0.3f);
+  f.ResetBestSize();
+  const float found = f.FindBestSize();
+  EXPECT_LE(found, E0 + 0.02f);
+  EXPECT_GE(found, E0 - allowance - 0.01);
+  std::printf("FancyFitI %s plane height %d: found %.3f of %.1f (allowance %.3f)\n", c.cut, c.ph, found, E0, allowance);
+  m.SetEnlargement(found);
+  ASSERT_TRUE(f.TestFit());
+  ExpectInside(m, *rough, OutsideHull(hull));
+}
+
+const Row kRows[] = {
+    {2, "Marquise", 1, 0, 0, 0}, {2, "Marquise", 5, 33, -12, 9},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cuts, FancyFitI, ::testing::ValuesIn(kRows), [](const ::testing::TestParamInfo<Row>& info) {
+  return std::string(info.param.cut) + "_PlaneHeight" + std::to_string(info.param.ph) +
+         (info.param.rotationY != 0 ? "_Turned" : "");
+});
+
+}  // namespace
+}  // namespace dorva::fitting
