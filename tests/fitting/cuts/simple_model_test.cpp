@@ -96,8 +96,8 @@ TEST(SimpleModel, AspectRatioAndFlatCrown) {
     float aspect, top;
     double girdleX, girdleZ, tableX, tableZ;
   } cases[] = {
-      // A non-round cut sent here: R 100 across X, the base radius along Z.
-      {2, 2.0f, 34.5f, 100, 50, 100 - 15 / std::tan(34 * kDegToRadSingle), (100 - 15 / std::tan(34 * kDegToRadSingle)) / 2},
+      // A code without a model of its own: R 100 across X, the base radius along Z.
+      {99, 2.0f, 34.5f, 100, 50, 100 - 15 / std::tan(34 * kDegToRadSingle), (100 - 15 / std::tan(34 * kDegToRadSingle)) / 2},
       // A crown angle below half a degree: the table takes the full radius.
       {20, 1.0f, 0.4f, 50, 50, 50, 50},
       {20, 1.0f, -0.3f, 50, 50, 50, 50},
