@@ -143,6 +143,9 @@ void clsPreDefObject::CreateShape() {
     case 2:
       marqv();
       break;
+    case 3:
+      pearv();
+      break;
     case 12:
       p001v();
       break;
