@@ -146,6 +146,9 @@ void clsPreDefObject::CreateShape() {
     case 3:
       pearv();
       break;
+    case 4:
+      ovalv();
+      break;
     case 12:
       p001v();
       break;

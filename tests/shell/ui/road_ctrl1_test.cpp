@@ -325,6 +325,7 @@ TEST_P(road_ctrl1_offscreen_cuts, TheShippedRoughGetsTheCutInsideIt) {
 const CutRow kCutRows[] = {
     {2, "Marquise", 159},
     {3, "Pear", 124},
+    {4, "Oval", 89},
 };
 
 INSTANTIATE_TEST_SUITE_P(FancyCuts, road_ctrl1_offscreen_cuts, ::testing::ValuesIn(kCutRows),
