@@ -149,6 +149,9 @@ void clsPreDefObject::CreateShape() {
     case 4:
       ovalv();
       break;
+    case 5:
+      hearv();
+      break;
     case 12:
       p001v();
       break;

@@ -132,7 +132,7 @@ TEST(CutModel, CreateShapeDispatchesByCutCode) {
   struct Case {
     int16_t shape;
     size_t polygons, skeleton;
-  } cases[] = {{1, 65, 57}, {12, 40, 32}, {20, 25, 0}, {0, 25, 0}, {2, 159, 55}, {3, 124, 120}, {4, 89, 89}, {11, 25, 0}, {99, 25, 0}, {21, 0, 0}};
+  } cases[] = {{1, 65, 57}, {12, 40, 32}, {20, 25, 0}, {0, 25, 0}, {2, 159, 55}, {3, 124, 120}, {4, 89, 89}, {5, 103, 100}, {11, 25, 0}, {99, 25, 0}, {21, 0, 0}};
   for (const Case& c : cases) {
     SharedState s = testing::StartedState();
     clsPreDefObject m(s);
@@ -307,7 +307,7 @@ TEST(CutModel, AnyProportionsGiveFiniteCoordinates) {
       {9, 41, 2, 15, 1.5f, 0, 0},      {-5, 41, 2, 15, 1.5f, 0, 0},     {10, 41, 30, 30, 1, 0, 0},
       {34, 41, 2, 15, 0, 0, 0},        {34, 41, 2, 15, 0.5f, 0, 0},     {34, 41, 2, 15, 1e-3f, 0, 0},
   };
-  for (int16_t shape : {1, 2, 3, 4, 12, 20}) {
+  for (int16_t shape : {1, 2, 3, 4, 5, 12, 20}) {
     for (const Case& c : cases) {
       SharedState s = testing::StartedState();
       s.shell.settings.GirdleLowerPercent = c.lowerPercent;

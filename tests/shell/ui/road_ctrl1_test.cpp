@@ -326,6 +326,7 @@ const CutRow kCutRows[] = {
     {2, "Marquise", 159},
     {3, "Pear", 124},
     {4, "Oval", 89},
+    {5, "Heart", 103},
 };
 
 INSTANTIATE_TEST_SUITE_P(FancyCuts, road_ctrl1_offscreen_cuts, ::testing::ValuesIn(kCutRows),
