@@ -1,8 +1,12 @@
 #pragma once
 // Process-wide values owned by the viewer3d room: plan mesh sizes and
-// rebuild flags, draw modes, and the start table of the rough outlines.
+// rebuild flags, draw modes, the start table of the rough outlines, and the
+// scene tables of the 3D engine that other rooms write by index.
 #include <array>
 #include <cstdint>
+#include <vector>
+
+#include "common/state/scene_records.h"
 
 namespace dorva {
 
@@ -27,6 +31,16 @@ struct Viewer3dState {
   // OutlineStarts(p - 1) + 1 .. OutlineStarts(p); -1 ends the list.
   std::array<int32_t, 401> OutlineStarts{};
   EmeraldStepParams EmeraldSteps;
+
+  // The engine's pools and mesh table, allocated once and never resized:
+  // each mesh owns one contiguous block of each pool. Creating a mesh does
+  // not clear its block and deleting one does not clear it either.
+  std::vector<Vec3> VertexPool = std::vector<Vec3>(kVertexPoolLast + 1);
+  std::vector<Face> FacePool = std::vector<Face>(kFacePoolLast + 1);
+  std::array<Mesh, kMeshTableLast + 1> Meshes{};
+  SceneRangeRecord SceneRanges;
+  // The world transform multiplies onto a dirty mesh's old matrix.
+  bool KeepWorldMatrices = false;
 };
 
 }  // namespace dorva
