@@ -2,11 +2,6 @@
 
 namespace dorva::viewer3d {
 
-ColorRGB ColorToRGB(int32_t colour) {
-  const auto c = static_cast<uint32_t>(colour);
-  return {static_cast<double>(c & 0xFF), static_cast<double>((c >> 8) & 0xFF), static_cast<double>((c >> 16) & 0xFF)};
-}
-
 void LeastViewer::ActivatePlanShape() {
   Note("ActivatePlanShape");
   host_.MakeActivePair();

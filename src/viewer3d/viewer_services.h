@@ -9,14 +9,9 @@
 #include <vector>
 
 #include "common/shared_state.h"
+#include "viewer3d/engine/colour.h"
 
 namespace dorva::viewer3d {
-
-// 0x00BBGGRR split into its parts.
-struct ColorRGB {
-  double R = 0, G = 0, B = 0;
-};
-ColorRGB ColorToRGB(int32_t colour);
 
 // What ActivatePlanShape calls around the mesh build, in the shell.
 class ViewerHost {
