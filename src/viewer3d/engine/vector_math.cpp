@@ -151,22 +151,20 @@ float ArcSin(float x) {
   return static_cast<float>(std::atan(x / std::sqrt(1.0 - double{x} * x)));
 }
 
-namespace {
-double Sign(double v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); }
-}  // namespace
-
+// The inverse secant and cosecant are arccos(1/x) and arcsin(1/x); the old
+// arctangent forms gave 2.43 for arcsec 2.
 float ArcSec(float x) {
   if (x == 1) return 0;
   if (x == -1) return static_cast<float>(kPi);
   if (std::fabs(x) < 1) return 0;
-  return static_cast<float>(std::atan(x / std::sqrt(double{x} * x - 1)) + Sign(x - 1.0) * kPi / 2);
+  return static_cast<float>(std::acos(1.0 / x));
 }
 
 float ArcCosec(float x) {
   if (x == 1) return static_cast<float>(kPi / 2);
   if (x == -1) return static_cast<float>(-kPi / 2);
   if (std::fabs(x) < 1) return 0;
-  return static_cast<float>(std::atan(x / std::sqrt(double{x} * x - 1)) + (Sign(x) - 1) * kPi / 2);
+  return static_cast<float>(std::asin(1.0 / x));
 }
 
 // Where the function has a pole the engine answers 0; the poles are the
