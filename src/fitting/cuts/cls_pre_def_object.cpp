@@ -152,6 +152,12 @@ void clsPreDefObject::CreateShape() {
     case 5:
       hearv();
       break;
+    case 7:
+      buckv();
+      break;
+    case 8:
+      emrav();
+      break;
     case 12:
       p001v();
       break;

@@ -156,6 +156,11 @@ class clsPreDefObject {
   void hearv();
   void prinvect();
   void prinv();
+  // Cut codes 7 and 8: baguette, emerald.
+  void Buckvect();
+  void buckv();
+  void emravect();
+  void emrav();
 
   // Vertex and face tables of the last build, 1-based (index 0 exists).
   float VertexX(int n) const { return vertexX_.at(n); }

@@ -132,7 +132,7 @@ TEST(CutModel, CreateShapeDispatchesByCutCode) {
   struct Case {
     int16_t shape;
     size_t polygons, skeleton;
-  } cases[] = {{1, 65, 57}, {12, 40, 32}, {20, 25, 0}, {0, 25, 0}, {2, 159, 55}, {3, 124, 120}, {4, 89, 89}, {5, 103, 100}, {11, 25, 0}, {99, 25, 0}, {21, 0, 0}};
+  } cases[] = {{1, 65, 57}, {7, 29, 30}, {8, 59, 58}, {12, 40, 32}, {20, 25, 0}, {0, 25, 0}, {2, 159, 55}, {3, 124, 120}, {4, 89, 89}, {5, 103, 100}, {11, 25, 0}, {99, 25, 0}, {21, 0, 0}};
   for (const Case& c : cases) {
     SharedState s = testing::StartedState();
     clsPreDefObject m(s);
@@ -307,12 +307,20 @@ TEST(CutModel, AnyProportionsGiveFiniteCoordinates) {
       {9, 41, 2, 15, 1.5f, 0, 0},      {-5, 41, 2, 15, 1.5f, 0, 0},     {10, 41, 30, 30, 1, 0, 0},
       {34, 41, 2, 15, 0, 0, 0},        {34, 41, 2, 15, 0.5f, 0, 0},     {34, 41, 2, 15, 1e-3f, 0, 0},
   };
-  for (int16_t shape : {1, 2, 3, 4, 5, 12, 20}) {
-    for (const Case& c : cases) {
+  // Taper and corner cut of the same rows (read by the step cuts only):
+  // the baguette's ends meet at -100, the radiant's tangents vanish at 5.
+  const float tapers[] = {0,  5,   4.99f, -100, 100, 1e-40f, 1e9f, kHuge, -kHuge, 90, 10, 3,  95, 1e30f, -1,
+                          15, 100, 58,    0,    60,  1,      2,    50,    100};
+  const float corners[] = {0,  100, -50, kHuge, 1e30f, 10, -kHuge, 0,  200, 15, 1e-40f, 50, 0, 10, 1e9f,
+                           10, 0,   15,  100,   0,     5,  10,     15, 0};
+  static_assert(std::size(tapers) == std::size(cases) && std::size(corners) == std::size(cases));
+  for (int16_t shape : {1, 2, 3, 4, 5, 7, 8, 12, 20}) {
+    for (size_t i = 0; i < std::size(cases); ++i) {
+      const Case& c = cases[i];
       SharedState s = testing::StartedState();
       s.shell.settings.GirdleLowerPercent = c.lowerPercent;
       clsPreDefObject m(s);
-      Apply(m, Proportions{shape, c.top, c.bottom, c.girdle, c.crown, c.aspect});
+      Apply(m, Proportions{shape, c.top, c.bottom, c.girdle, c.crown, c.aspect, tapers[i], corners[i]});
       if (c.radius != 0) m.SetMaxRadius(c.radius);
       m.CreateShape();
       ASSERT_FALSE(m.Polygons().empty());

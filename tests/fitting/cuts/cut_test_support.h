@@ -23,6 +23,7 @@ struct Proportions {
   float top = 34.5f, bottom = 40.75f, girdle = 2, crown = 15;
   float aspect = 1;
   float taper = 0;
+  float corner = 0;
 };
 
 inline SharedState StartedState() { return MakeStartState(); }
@@ -36,6 +37,7 @@ inline void Apply(clsPreDefObject& m, const Proportions& p) {
   m.SetGirdle(p.girdle);
   m.SetCrownHeight(p.crown);
   m.SetTaperAngle(p.taper);
+  m.SetCorner(p.corner);
 }
 
 struct D3 {
@@ -132,7 +134,7 @@ inline std::vector<Face> CloseTriangularHoles(const std::vector<Face>& faces) {
 // The fitting window's default proportions of cut `code` (1..12).
 inline Proportions DefaultProportions(int16_t code) {
   const ShapeDefault& d = ShapeDefaultRows().at(static_cast<size_t>(code - 1));
-  return Proportions{code, d.TopAngle, d.BottomAngle, d.Girdle, d.CrownHeight, d.AspectRatio, d.Taper};
+  return Proportions{code, d.TopAngle, d.BottomAngle, d.Girdle, d.CrownHeight, d.AspectRatio, d.Taper, d.Corner};
 }
 
 // A started state and a model built from p.
@@ -180,22 +182,30 @@ inline void ExpectOutlineIsVertex(const clsPreDefObject& m, size_t i, int n, boo
   EXPECT_EQ(p.z, m.VertexZ(n)) << "outline " << i << " vertex " << n;
 }
 
+inline D3 PointOf(const Key& k) { return {std::get<0>(k), std::get<1>(k), std::get<2>(k)}; }
+
+// Directed edges (zero-length ones dropped) that occur more than once or
+// are not met exactly once by their reverse.
+inline std::vector<std::pair<D3, D3>> UnmatchedEdges(const std::vector<Face>& faces) {
+  const auto edges = DirectedEdges(faces);
+  std::vector<std::pair<D3, D3>> out;
+  for (const auto& [edge, count] : edges) {
+    const auto back = edges.find({edge.second, edge.first});
+    if (count != 1 || back == edges.end() || back->second != 1) out.emplace_back(PointOf(edge.first), PointOf(edge.second));
+  }
+  return out;
+}
+
 // Every edge (zero-length ones dropped) once in each direction, unless
 // skip says the edge is left out of the check.
 inline void ExpectClosedAndWound(const std::vector<Face>& faces,
                                  const std::function<bool(const D3&, const D3&)>& skip = nullptr) {
-  const auto edges = DirectedEdges(faces);
   int bad = 0;
-  for (const auto& [edge, count] : edges) {
-    const D3 a{std::get<0>(edge.first), std::get<1>(edge.first), std::get<2>(edge.first)};
-    const D3 b{std::get<0>(edge.second), std::get<1>(edge.second), std::get<2>(edge.second)};
+  for (const auto& [a, b] : UnmatchedEdges(faces)) {
     if (skip && skip(a, b)) continue;
-    const auto back = edges.find({edge.second, edge.first});
-    if (count != 1 || back == edges.end() || back->second != 1) {
-      if (++bad <= 5) {
-        ADD_FAILURE() << "edge (" << a.x << ", " << a.y << ", " << a.z << ") to (" << b.x << ", " << b.y << ", " << b.z
-                      << ") " << count << " times, back " << (back == edges.end() ? 0 : back->second);
-      }
+    if (++bad <= 5) {
+      ADD_FAILURE() << "edge (" << a.x << ", " << a.y << ", " << a.z << ") to (" << b.x << ", " << b.y << ", " << b.z
+                    << ") open or doubled";
     }
   }
   EXPECT_EQ(bad, 0) << "open or doubled edges";
