@@ -37,7 +37,8 @@ inline void Apply(clsPreDefObject& m, const Proportions& p) {
   m.SetGirdle(p.girdle);
   m.SetCrownHeight(p.crown);
   m.SetTaperAngle(p.taper);
-  m.SetCorner(p.corner);
+  // Only a row with a corner sets it: unset, the shape file leaves it out.
+  if (p.corner != 0) m.SetCorner(p.corner);
 }
 
 struct D3 {
