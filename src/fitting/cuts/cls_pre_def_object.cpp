@@ -158,6 +158,9 @@ void clsPreDefObject::CreateShape() {
     case 8:
       emrav();
       break;
+    case 9:
+      triav();
+      break;
     case 12:
       p001v();
       break;

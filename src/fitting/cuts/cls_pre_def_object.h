@@ -156,11 +156,13 @@ class clsPreDefObject {
   void hearv();
   void prinvect();
   void prinv();
-  // Cut codes 7 and 8: baguette, emerald.
+  // Cut codes 7 to 9: baguette, emerald, triangle.
   void Buckvect();
   void buckv();
   void emravect();
   void emrav();
+  void triavect();
+  void triav();
 
   // Vertex and face tables of the last build, 1-based (index 0 exists).
   float VertexX(int n) const { return vertexX_.at(n); }

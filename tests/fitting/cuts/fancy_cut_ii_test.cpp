@@ -36,7 +36,7 @@ TEST_P(FancyCutIISolid, ClosedWoundInwardAndAsFullAsItsHull) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Defaults, FancyCutIISolid,
-                         ::testing::Values(SolidCase{"Emerald", 8}, SolidCase{"Baguette", 7}),
+                         ::testing::Values(SolidCase{"Emerald", 8}, SolidCase{"Baguette", 7}, SolidCase{"Triangle", 9}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Published weight factors: carats = L x W x depth (mm) x factor, the
@@ -74,7 +74,9 @@ INSTANTIATE_TEST_SUITE_P(Defaults, FancyCutIIWeight,
                                            WeightCase{"EmeraldLW2", Row(8, 2, 15), 0.0100, -0.08, 0.08},
                                            WeightCase{"EmeraldLW2_5", Row(8, 2.5f, 15), 0.0106, -0.08, 0.08},
                                            WeightCase{"BaguetteLW1_5", Row(7, 1.5f, 100), 0.00915, -0.08, 0.08},
-                                           WeightCase{"BaguetteLW2", Row(7, 2, 100), 0.00915, -0.08, 0.08}),
+                                           WeightCase{"BaguetteLW2", Row(7, 2, 100), 0.00915, -0.08, 0.08},
+                                           // L the side, W its height; low from the small crown.
+                                           WeightCase{"Triangle", DefaultProportions(9), 0.0057, -0.31, -0.26}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
