@@ -152,6 +152,9 @@ void clsPreDefObject::CreateShape() {
     case 5:
       hearv();
       break;
+    case 6:
+      prinv();
+      break;
     case 7:
       buckv();
       break;

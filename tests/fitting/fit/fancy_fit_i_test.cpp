@@ -77,6 +77,7 @@ TEST_P(FancyFitI, TheSizeOfTheRoughsOwnCutIsFoundAndNeverExceeded) {
 const Row kRows[] = {
     {2, "Marquise", 1, 0, 0, 0}, {2, "Marquise", 5, 33, -12, 9}, {3, "Pear", 1, 0, 0, 0},  {3, "Pear", 5, 33, -12, 9},
     {4, "Oval", 1, 0, 0, 0},     {4, "Oval", 5, 33, -12, 9},     {5, "Heart", 1, 0, 0, 0}, {5, "Heart", 5, 33, -12, 9},
+    {6, "Princess", 1, 0, 0, 0}, {6, "Princess", 5, 33, -12, 9},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cuts, FancyFitI, ::testing::ValuesIn(kRows), [](const ::testing::TestParamInfo<Row>& info) {

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "fitting/fit/fit_test_support.h"
 #include "fitting/window/fitting_core.h"
 #include "platform/bench/stone_model.h"
 #include "shell/commands/key_tables.h"
@@ -224,6 +225,34 @@ double Volume(const bench::StoneModel& m) {
   return v;
 }
 
+// How far a point (mm) lies outside what silhouettes round the turntable's
+// axis can see of the stone: each horizontal section's convex hull (a
+// dent no view looks into is filled), 0 inside.
+double OutsideSeenStone(const bench::StoneModel& m, const bench::Vec3& p) {
+  std::vector<fitting::fittest::P2> section;
+  double lo = 1e300, hi = -1e300;
+  for (const bench::Vec3& v : m.vertices) {
+    lo = std::min(lo, v.z);
+    hi = std::max(hi, v.z);
+  }
+  if (p.z <= lo || p.z >= hi) return std::max(lo - p.z, p.z - hi);
+  for (const auto& tri : m.triangles) {
+    for (int i = 0; i < 3; ++i) {
+      const bench::Vec3 a = m.vertices[static_cast<size_t>(tri[i])], b = m.vertices[static_cast<size_t>(tri[(i + 1) % 3])];
+      if (a.z == p.z) section.push_back({a.x, a.y});
+      if ((a.z - p.z) * (b.z - p.z) >= 0) continue;
+      const double t = (p.z - a.z) / (b.z - a.z);
+      section.push_back({a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)});
+    }
+  }
+  const auto hull = fitting::fittest::Hull2(section);
+  return hull.size() < 3 ? 0 : std::max(0.0, fitting::fittest::OutsideConvex(hull, p.x, p.y));
+}
+
+// What a fitted corner is held against: the stone itself, or the stone
+// save what the silhouettes cannot see of it.
+enum class Truth { kStone, kSeenStone };
+
 struct RoughRoad {
   double yield = 0;       // the fitting window's: cut over rough
   double true_yield = 0;  // cut over the stone's own volume
@@ -241,7 +270,7 @@ constexpr double kShippedRoughTolerance = 2;
 // neighbouring views crossed 4.5 degrees apart spread that error along
 // flat faces.
 RoughRoad RoadOnARough(double tolerance_units, const std::string& stone_file, const std::string& stone_text = {},
-                       int16_t cut_code = 1) {
+                       int16_t cut_code = 1, Truth truth = Truth::kStone) {
   Road r(stone_file, stone_text);
   // Yields are weights over weights: diamond's 0.0176 ct per cubic mm.
   r.fit().txtDensity = "0.0176";
@@ -253,20 +282,29 @@ RoughRoad RoadOnARough(double tolerance_units, const std::string& stone_file, co
   const double ppm = r.s().shell.calibration.PixelsPerMm;
   // Rough units are picture units: x along the picture at the turn's start,
   // z across it, y up from the plate's row (240 - 400 = -160).
+  // Held against what the silhouettes see, a corner counts as outside only
+  // where it leaves both the stone and the seen stone: only a concavity no
+  // view looks into is let off.
+  auto outside_of = [&](const bench::Vec3& mm) {
+    const double off = OutsideStone(stone, mm);
+    return (truth == Truth::kStone ? off : std::min(off, OutsideSeenStone(stone, mm))) * ppm;
+  };
   int corners = 0, outside = 0, outside_larger = 0;
-  double worst = 0;
+  double worst = 0, worst_in_stone = 0;
   for (const fitting::clsPolygon& facet : cut.Polygons()) {
     for (const fitting::PointRef& v : facet.POINTS()) {
       const fitting::clsPoint p = cut.TransformPoint(*v, false);
       const bench::Vec3 mm{p.X / ppm, p.z / ppm, (p.Y + 160) / ppm};
       ++corners;
-      const double off = OutsideStone(stone, mm) * ppm;
+      const double off = outside_of(mm);
       worst = std::max(worst, off);
+      if (truth != Truth::kStone) worst_in_stone = std::max(worst_in_stone, OutsideStone(stone, mm) * ppm);
       if (off > tolerance_units) ++outside;
       // The same cut a quarter wider sticks out: the test can see it.
-      if (OutsideStone(stone, {1.25 * mm.x, 1.25 * mm.y, mm.z}) * ppm > tolerance_units) ++outside_larger;
+      if (outside_of({1.25 * mm.x, 1.25 * mm.y, mm.z}) > tolerance_units) ++outside_larger;
     }
   }
+  if (truth == Truth::kStone) worst_in_stone = worst;
   EXPECT_GT(corners, 50);
   EXPECT_EQ(outside, 0) << "of " << corners << ", the worst " << worst << " units outside";
   EXPECT_GT(outside_larger, 0);
@@ -276,9 +314,9 @@ RoughRoad RoadOnARough(double tolerance_units, const std::string& stone_file, co
   out.polygons = cut.Polygons().size();
   out.worst = worst;
   std::printf("road_ctrl1 %s, cut %d: fitted girdle %.4f mm, yield %.3f, of the stone's own volume %.3f, worst corner "
-              "%.2f units outside\n",
+              "%.2f units outside (%.2f outside the stone itself)\n",
               stone_file.empty() ? "shipped rough" : stone_file.c_str(), cut_code, GirdleMm(r.s()), out.yield,
-              out.true_yield, worst);
+              out.true_yield, worst, worst_in_stone);
   return out;
 }
 
@@ -304,7 +342,9 @@ TEST(road_ctrl1_offscreen, ARegularOctahedronYieldsWhatTheFitterPromises) {
 }
 
 // Each modelled cut by its F-key on the shipped rough: its own model is
-// fitted, every corner inside the stone, the cut a quarter wider not.
+// fitted, every corner inside what the silhouettes see of the stone, the
+// cut a quarter wider not. (A wide table such as the princess's reaches
+// over the stone's dented top, which no view looks into.)
 struct CutRow {
   int16_t code;
   const char* cut;
@@ -316,7 +356,7 @@ class road_ctrl1_offscreen_cuts : public ::testing::TestWithParam<CutRow> {};
 
 TEST_P(road_ctrl1_offscreen_cuts, TheShippedRoughGetsTheCutInsideIt) {
   const CutRow& c = GetParam();
-  const RoughRoad road = RoadOnARough(kShippedRoughTolerance, "", {}, c.code);
+  const RoughRoad road = RoadOnARough(kShippedRoughTolerance, "", {}, c.code, Truth::kSeenStone);
   EXPECT_EQ(road.polygons, c.polygons);
   EXPECT_GT(road.yield, 0.1);
   EXPECT_GT(road.true_yield, road.yield);
@@ -327,6 +367,7 @@ const CutRow kCutRows[] = {
     {3, "Pear", 124},
     {4, "Oval", 89},
     {5, "Heart", 103},
+    {6, "Princess", 61},
 };
 
 INSTANTIATE_TEST_SUITE_P(FancyCuts, road_ctrl1_offscreen_cuts, ::testing::ValuesIn(kCutRows),
