@@ -64,6 +64,11 @@ bool CaptureChannel::OverlayGrab(raster::Image& into) {
   return loaded;
 }
 
+bool CaptureChannel::LiveDisplay(raster::Image& into) {
+  if (s_.shell.settings.OverlayCaptureMode == 1) return d_.overlay && d_.overlay->CopyDisplay(into);
+  return s_.acq.CaptureConnected && d_.driver && d_.driver->CopyFrame(into) && !into.Empty();
+}
+
 void CaptureChannel::SetCardBrightness(double value) {
   if (d_.card) d_.card->SetBrightness(vb::CInt(value));
 }

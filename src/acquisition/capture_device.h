@@ -54,6 +54,9 @@ class CaptureChannel {
   // The overlay grab: freeze, save "1.bmp" in the current folder, load it,
   // unfreeze. False when "1.bmp" could not be read.
   bool OverlayGrab(raster::Image& into);
+  // What the live video shows now, without a report: the capture window's
+  // frame while its driver is connected, or the overlay device's picture.
+  bool LiveDisplay(raster::Image& into);
 
   void SetCardBrightness(double value);
   void SetCardContrast(double value);

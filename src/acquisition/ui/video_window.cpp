@@ -7,20 +7,17 @@ namespace dorva::acquisition::ui {
 VideoWindow::VideoWindow(port::CaptureDriver& driver, QWidget* parent) : QWidget(parent), driver_(driver) {
   setWindowTitle(kCaptureWindowTitle);
   setAttribute(Qt::WA_OpaquePaintEvent);
-  timer_.setInterval(kFrameMillis);
-  QObject::connect(&timer_, &QTimer::timeout, this, [this] { RefreshFrame(); });
 }
 
 int32_t VideoWindow::Create(const std::string& title, int32_t x, int32_t y, int32_t width, int32_t height) {
+  // The live video shows in the main picture under its drawing; this
+  // window is the capture driver's handle and stays hidden.
   setWindowTitle(QString::fromStdString(title));
   setGeometry(x, y, width, height);
-  show();
-  timer_.start();
   return static_cast<int32_t>(winId() ? winId() : 1);
 }
 
 void VideoWindow::Destroy() {
-  timer_.stop();
   hide();
 }
 

@@ -1,8 +1,7 @@
 #pragma once
-// "DORVA VIDEO WINDOW": the capture window, showing the camera's live
-// frames while its driver is connected.
+// "DORVA VIDEO WINDOW": the capture window of the driver. It stays hidden:
+// the live frames show in the main picture (Piicture1) under its drawing.
 #include <QImage>
-#include <QTimer>
 #include <QWidget>
 
 #include "acquisition/capture_device.h"
@@ -12,14 +11,12 @@ namespace dorva::acquisition::ui {
 
 class VideoWindow : public QWidget, public CaptureWindowView {
  public:
-  static constexpr int kFrameMillis = 40;
-
   explicit VideoWindow(port::CaptureDriver& driver, QWidget* parent = nullptr);
 
   int32_t Create(const std::string& title, int32_t x, int32_t y, int32_t width, int32_t height) override;
   void Destroy() override;
 
-  // Takes the driver's current frame now (the timer does this while live).
+  // Takes the driver's current frame now.
   void RefreshFrame();
   const QImage& frame() const { return image_; }
   static QImage ToQImage(const raster::Image& picture);
@@ -29,7 +26,6 @@ class VideoWindow : public QWidget, public CaptureWindowView {
 
  private:
   port::CaptureDriver& driver_;
-  QTimer timer_;
   QImage image_;
 };
 

@@ -37,6 +37,10 @@ class FittingCore : public FittingServices {
   static constexpr int kDesignWidth = 11880;  // twips
   static constexpr int kDesignHeight = 8250;
   static constexpr int kRecentMax = 5;
+  // Where the window stands before its settings hold a place: the room the
+  // station template's window layout leaves free at 1280 x 1024 pixels,
+  // the view a whole picture wide.
+  static constexpr int kFreshLeft = 7950, kFreshTop = 7755, kFreshWidth = 9960, kFreshHeight = 7545;
 
   FittingCore(SharedState& state, FitWindowHost& host, Operator& op, PathLayer& paths, UserSettingsStore& store);
   ~FittingCore() override;
@@ -176,7 +180,7 @@ class FittingCore : public FittingServices {
   float LastYield = 0;
 
   // ---- window geometry (twips) ----
-  int Left = 0, Top = 0, Width = kDesignWidth, Height = kDesignHeight;
+  int Left = kFreshLeft, Top = kFreshTop, Width = kFreshWidth, Height = kFreshHeight;
   int WindowState = 1;  // 0 normal, 1 minimized, 2 maximized
   bool FormVisible = false;
   std::string Caption = "Fitting - DORVA";

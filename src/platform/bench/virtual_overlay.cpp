@@ -64,6 +64,12 @@ std::string VirtualOverlay::ErrorString(uint32_t code) {
   }
 }
 
+bool VirtualOverlay::CopyDisplay(raster::Image& into) {
+  if (!open_) return false;
+  into = Frame();
+  return !into.Empty();
+}
+
 uint32_t VirtualOverlay::SendString(const std::string& command, std::string& reply) {
   received_.push_back(command);
   reply.clear();

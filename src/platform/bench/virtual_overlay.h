@@ -29,6 +29,7 @@ class VirtualOverlay : public port::OverlayDevice {
 
   uint32_t SendString(const std::string& command, std::string& reply) override;
   std::string ErrorString(uint32_t code) override;
+  bool CopyDisplay(raster::Image& into) override;
 
   // The next `count` commands that start with `prefix` fail with `code`.
   void InjectError(std::string prefix, uint32_t code, int count = 1);

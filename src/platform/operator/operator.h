@@ -36,6 +36,12 @@ struct FileRequest {
   std::string file_name;        // preset name
 };
 
+// A file dialog's answer with the filter it ended on (1-based).
+struct FileChoice {
+  std::string path;
+  int filter_index = 1;
+};
+
 class Operator {
  public:
   virtual ~Operator() = default;
@@ -44,6 +50,12 @@ class Operator {
   virtual std::optional<std::string> Input(const InputRequest& request) = 0;
   // The chosen path as a host path; nullopt when cancelled.
   virtual std::optional<std::string> ChooseFile(const FileRequest& request) = 0;
+  // The same with the filter chosen last; by default the one asked for.
+  virtual std::optional<FileChoice> ChooseFileWithFilter(const FileRequest& request) {
+    std::optional<std::string> path = ChooseFile(request);
+    if (!path) return std::nullopt;
+    return FileChoice{*path, request.filter_index};
+  }
 
   // Convenience: a plain OK box.
   void Tell(const std::string& text, const std::string& title = "", Icon icon = Icon::None) {

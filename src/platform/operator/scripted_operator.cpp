@@ -23,14 +23,22 @@ std::optional<std::string> ScriptedOperator::Input(const InputRequest& r) {
   throw UnscriptedPrompt("unscripted input box: " + r.prompt);
 }
 
-std::optional<std::string> ScriptedOperator::ChooseFile(const FileRequest& r) {
+std::optional<ScriptedOperator::FileAnswer> ScriptedOperator::NextFile(const FileRequest& r) {
   shown_.push_back({ShownPrompt::kFile, r.title, r.title, Buttons::OkCancel, Icon::None, 1, r.filter});
   if (!script_.empty() && std::holds_alternative<FileAnswer>(script_.front())) {
-    auto a = std::get<FileAnswer>(script_.front()).path;
+    FileAnswer a = std::get<FileAnswer>(script_.front());
     script_.pop_front();
     return a;
   }
   throw UnscriptedPrompt("unscripted file dialog: " + r.title);
+}
+
+std::optional<std::string> ScriptedOperator::ChooseFile(const FileRequest& r) { return NextFile(r)->path; }
+
+std::optional<FileChoice> ScriptedOperator::ChooseFileWithFilter(const FileRequest& r) {
+  const FileAnswer a = *NextFile(r);
+  if (!a.path) return std::nullopt;
+  return FileChoice{*a.path, a.filter_index > 0 ? a.filter_index : r.filter_index};
 }
 
 std::vector<std::string> ScriptedOperator::texts() const {

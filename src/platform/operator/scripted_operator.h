@@ -34,11 +34,17 @@ class ScriptedOperator : public Operator {
   ScriptedOperator& Expect(Answer a) { script_.push_back(a); return *this; }
   ScriptedOperator& ExpectInput(std::optional<std::string> text) { script_.push_back(InputAnswer{std::move(text)}); return *this; }
   ScriptedOperator& ExpectFile(std::optional<std::string> path) { script_.push_back(FileAnswer{std::move(path)}); return *this; }
+  // A file answered with the filter the dialog ended on (1-based).
+  ScriptedOperator& ExpectFile(std::string path, int filter_index) {
+    script_.push_back(FileAnswer{std::move(path), filter_index});
+    return *this;
+  }
   void set_ok_boxes_answer_themselves(bool on) { auto_ok_ = on; }
 
   Answer Message(const MessageRequest& r) override;
   std::optional<std::string> Input(const InputRequest& r) override;
   std::optional<std::string> ChooseFile(const FileRequest& r) override;
+  std::optional<FileChoice> ChooseFileWithFilter(const FileRequest& r) override;
 
   const std::vector<ShownPrompt>& shown() const { return shown_; }
   std::vector<std::string> texts() const;
@@ -47,7 +53,8 @@ class ScriptedOperator : public Operator {
 
  private:
   struct InputAnswer { std::optional<std::string> text; };
-  struct FileAnswer { std::optional<std::string> path; };
+  struct FileAnswer { std::optional<std::string> path; int filter_index = 0; };
+  std::optional<FileAnswer> NextFile(const FileRequest& r);
   using Step = std::variant<Answer, InputAnswer, FileAnswer>;
   std::deque<Step> script_;
   std::vector<ShownPrompt> shown_;

@@ -58,6 +58,9 @@ class OverlayDevice {
   virtual ~OverlayDevice() = default;
   virtual uint32_t SendString(const std::string& command, std::string& reply) = 0;
   virtual std::string ErrorString(uint32_t code) = 0;
+  // The picture the device shows in its window now (the held frame while it
+  // is frozen); false when it shows none.
+  virtual bool CopyDisplay(raster::Image& /*into*/) { return false; }
 };
 
 }  // namespace dorva::port

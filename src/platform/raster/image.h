@@ -56,4 +56,11 @@ class Image {
   std::vector<Colour> pixels_;
 };
 
+// The drawing over a picture seen through its key colour, as an overlay
+// card shows video where the drawing holds that colour: out has the
+// drawing's size; a key pixel shows the picture's pixel there (black past
+// its edge). stride: drawing pixels per row.
+void ComposeOverKey(const Colour* drawing, int32_t width, int32_t height, int32_t stride, Colour key,
+                    const Image& picture, Image& out);
+
 }  // namespace dorva::raster

@@ -53,24 +53,35 @@ void PictureBox::Refresh() {
   repaint();
 }
 
+void PictureBox::SetUnderlay(raster::Image picture) {
+  underlay_ = std::move(picture);
+  update();
+}
+
+QImage PictureBox::Shown() const {
+  if (!source_) return {};
+  const SurfaceView view = source_();
+  if (underlay_.Empty() || !view.pixels) return Wrap(view);
+  raster::ComposeOverKey(view.pixels, view.width, view.height, view.stride > 0 ? view.stride : view.width, kVideoKey,
+                         underlay_, composed_);
+  return Wrap(SurfaceView{composed_.Width(), composed_.Height(), composed_.Empty() ? nullptr : composed_.Row(0),
+                          composed_.Width()});
+}
+
 void PictureBox::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), palette().color(backgroundRole()));
-  if (source_) {
-    const QImage img = Wrap(source_());
-    if (!img.isNull()) p.drawImage(0, 0, img);
-  }
+  const QImage img = Shown();
+  if (!img.isNull()) p.drawImage(0, 0, img);
 }
 
 QImage PictureBox::Image() const {
   QImage out(size(), QImage::Format_RGB32);
   out.fill(palette().color(backgroundRole()));
-  if (source_) {
-    const QImage img = Wrap(source_());
-    if (!img.isNull()) {
-      QPainter p(&out);
-      p.drawImage(0, 0, img);
-    }
+  const QImage img = Shown();
+  if (!img.isNull()) {
+    QPainter p(&out);
+    p.drawImage(0, 0, img);
   }
   return out;
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/raster/image.h"
 #include "platform/ui/control.h"
 
 namespace dorva::raster {
@@ -49,6 +50,12 @@ class PictureBox : public Control<QWidget> {
   // The box as an image (what a print or a screenshot shows).
   QImage Image() const;
 
+  // Live video under the surface: shown wherever the surface holds the key
+  // colour (magenta), as the overlay card did. An empty picture ends it.
+  static constexpr uint32_t kVideoKey = 0xFF00FF;
+  void SetUnderlay(raster::Image picture);
+  bool HasUnderlay() const { return !underlay_.Empty(); }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -56,8 +63,12 @@ class PictureBox : public Control<QWidget> {
   ScaleMode MouseScale() const override { return ScaleMode::kPixels; }
 
  private:
+  // The surface as shown: keyed over the underlay when there is one.
+  QImage Shown() const;
   std::function<SurfaceView()> source_;
   raster::PictureBox* attached_ = nullptr;
+  raster::Image underlay_;
+  mutable raster::Image composed_;
 };
 
 }  // namespace dorva::ui

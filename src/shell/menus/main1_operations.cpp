@@ -1,6 +1,7 @@
 #include "shell/menus/main1_operations.h"
 
 #include "platform/runtime/palette.h"
+#include "shell/commands/command_services.h"
 #include "shell/menus/menu_actions.h"
 #include "shell/settings/settings_lock.h"
 
@@ -31,18 +32,18 @@ void ShowFittingWindow(ShellContext& c) { c.fitting().Show(); }
 void LowerCaseEntryKey(ShellContext& c) { c.dispatcher().CharKeyCommand('v'); }
 
 void SaveRoughAndObject(ShellContext& c) {
-  c.devices.PictureCommand("rousav(0)");
+  c.devices.ShowRoughDirectoryDialog(0);
   c.fitting().mnuSaveAs_Click();
 }
 
 void LoadRoughAndFit(ShellContext& c) {
-  c.devices.PictureCommand("rousav(3)");
+  c.devices.ShowRoughDirectoryDialog(3);
   c.fitting().mnuOpen_Click();
   c.fitting().cmdQuickFit_Click();
 }
 
 void ScanAndMark(ShellContext& c) {
-  c.devices.PictureCommand("ScanSilhouette");
+  if (c.seams.commands) c.seams.commands->ScanSilhouette();
   c.dispatcher().CharKeyCommand('`');
 }
 

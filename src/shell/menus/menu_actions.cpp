@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/runtime/palette.h"
+#include "shell/commands/command_services.h"
 #include "shell/settings/settings_lock.h"
 #include "shell/startup/angle_reader.h"
 
@@ -60,15 +61,34 @@ void StartProgramIfThere(ShellContext& c, const char* legacy_path) {
   if (auto path = c.paths.Find(legacy_path)) c.desktop.StartProgram(path->string(), {});
 }
 
+// The picture control's items by name.
+void RunPictureItem(ShellContext& c, const MenuItemDef& item) {
+  acquisition::PictureControl& p = c.devices.picture();
+  const std::string& n = item.name;
+  if (n == "freez") p.Freeze();
+  if (n == "file" && item.index == 0) p.LoadImage();
+  if (n == "file" && item.index == 1) p.SaveImage();
+  if (n == "autopr1") p.RealImage();
+  if (n == "prviu") p.LivePreview();
+  if (n == "ae0") p.BrightnessPreset();
+  if (n == "grba") p.Grab();
+  if (n == "bri1") p.ImageSettings();
+  if (n == "vids") p.VideoSize();
+  if (n == "pphoto") p.Photomode();
+  if (n == "uncle") p.UnclearScreen();
+}
+
 void RunCommand(ShellContext& c, const MenuItemDef& item) {
   SharedState& s = c.s;
   const MenuAction& a = item.action;
   switch (a.command) {
     case Command::kNone: break;
-    case Command::kResetPlanView: c.devices.PictureCommand("newr"); break;
+    case Command::kResetPlanView:
+      if (c.seams.commands) c.seams.commands->ResetPlanView();
+      break;
     case Command::kCaptureBlackWhite: Capture(c, 0); break;
     case Command::kCaptureAll: Capture(c, 1); break;
-    case Command::kRoughDirectory: c.devices.PictureCommand("rousav(" + std::to_string(a.arg) + ")"); break;
+    case Command::kRoughDirectory: c.devices.ShowRoughDirectoryDialog(a.arg); break;
     case Command::kLoad3DFile:
       c.fitting().mnuOpen_Click();
       c.fitting().cmdQuickFit_Click();
@@ -78,7 +98,7 @@ void RunCommand(ShellContext& c, const MenuItemDef& item) {
     case Command::kMenuLoadRecord: c.records().MenuLoadRecord(); break;
     case Command::kMenuNextRecord: c.records().MenuNextRecord(); break;
     case Command::kMenuGotoRecord: c.records().MenuGotoRecord(); break;
-    case Command::kPictureControl: c.devices.PictureCommand(a.window); break;
+    case Command::kPictureControl: RunPictureItem(c, item); break;
     case Command::kPrintPhotoPictures: c.reports().PrintPhotoPictures(); break;
     case Command::kPrintPhotoScreen:
       PrintScreenPending(c);

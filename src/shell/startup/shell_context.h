@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "acquisition/picture_control.h"
 #include "common/shared_state.h"
 #include "fitting/fitting_services.h"
 #include "machine/machine_services.h"
@@ -48,9 +49,16 @@ class ShellDevices {
   virtual void ShowFrameAtAngle() = 0;
   // A slot of the picture store on the main picture.
   virtual void ShowStoredFrame(int slot) = 0;
-  // The picture control's menu items and the rough directory ("freez",
-  // "file(0)", "rousav(3)", "newr", ...), handled by the acquisition room.
-  virtual void PictureCommand(const std::string& item) = 0;
+  // The main window's picture commands (File, Live, Brt, Grab, Photomode).
+  virtual acquisition::PictureControl& picture() = 0;
+  // The live frame under the main picture's drawing; false while a still
+  // picture or stored frames are shown, or there is no video.
+  virtual bool LiveFrame(raster::Image& into) = 0;
+  // File > R&ough and the tool bar's Load and Save (op 0..6).
+  virtual void ShowRoughDirectoryDialog(int op) = 0;
+  // The Parameter window's table and culet allowance values: the stone's
+  // height from the picture.
+  virtual void MeasureStoneHeight() = 0;
 
   // MSComm1 at "9600,n,8,1".
   virtual bool OpenSerial(int port) = 0;
@@ -84,6 +92,8 @@ class DesktopHost {
   virtual void EndProgram(int code) = 0;
 };
 
+class CommandServices;
+
 struct ShellSeams {
   ProportionServices* planning = nullptr;
   fitting::FittingServices* fitting = nullptr;
@@ -92,6 +102,9 @@ struct ShellSeams {
   records::StoneServices* records = nullptr;
   reports::ReportServices* reports = nullptr;
   CommandDispatcher* dispatcher = nullptr;
+  // The dispatchers' services once they are wired (the plan view reset,
+  // the scans); null before.
+  CommandServices* commands = nullptr;
 };
 
 struct ShellContext {

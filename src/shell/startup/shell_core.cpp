@@ -84,7 +84,7 @@ void ShellCore::ShowMainWindow() {
 
 void ShellCore::EntryCommand(int index) { c_.records().EntryCommand(index); }
 
-void ShellCore::MeasureStoneHeight() { c_.devices.PictureCommand("height"); }
+void ShellCore::MeasureStoneHeight() { c_.devices.MeasureStoneHeight(); }
 
 void ShellCore::ParameterWindowUnloaded() { c_.windows.SetMenuChecked("parwin", -1, false); }
 

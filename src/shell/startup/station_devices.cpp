@@ -12,10 +12,11 @@ struct StationDevices::Rig {
   acquisition::ImageStore store;
   acquisition::CapturePictures pictures;
   std::unique_ptr<acquisition::CaptureRuns> runs;
+  std::unique_ptr<acquisition::PictureControl> picture;
 };
 
 StationDevices::StationDevices(SharedState& state, PathLayer& paths, Operator& op, Clock& clock,
-                               acquisition::CaptureHost& host, SerialPort& serial, Options options)
+                               acquisition::PictureHost& host, SerialPort& serial, Options options)
     : s_(state), paths_(paths), op_(op), clock_(clock), host_(host), serial_(serial), options_(std::move(options)) {}
 
 StationDevices::~StationDevices() = default;
@@ -40,6 +41,8 @@ StationDevices::Rig& StationDevices::rig() {
     r->runs->char_key_command = [this](int code) {
       if (char_key_) char_key_(code);
     };
+    r->picture = std::make_unique<acquisition::PictureControl>(s_, *r->capture, *r->io, r->store, r->pictures, host_,
+                                                               paths_, op_, r->runs->SharedDib());
     rig_ = std::move(r);
   }
   // The bruting machine's wiring follows the settings once they are read.
@@ -72,6 +75,14 @@ std::string StationDevices::SendMciCommand(const std::string& command) { return 
 void StationDevices::ResumeLiveVideo() { acquisition::ResumeLiveVideo(capture(), io()); }
 void StationDevices::CaptureImageSeries() { runs().CaptureImageSeries(); }
 void StationDevices::ShowFrameAtAngle() { runs().ShowFrameAtAngle(); }
+
+acquisition::PictureControl& StationDevices::picture() { return *rig().picture; }
+
+bool StationDevices::LiveFrame(raster::Image& into) { return picture().LiveFrame(into); }
+
+void StationDevices::ShowRoughDirectoryDialog(int) {}
+
+void StationDevices::MeasureStoneHeight() {}
 
 void StationDevices::ShowStoredFrame(int slot) {
   if (const raster::Image* picture = store().Get(slot)) host_.ShowOnMainPicture(*picture);

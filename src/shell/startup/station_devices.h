@@ -28,7 +28,7 @@ class StationDevices : public ShellDevices {
     std::function<port::MachinePort*(port::MachinePort& bench)> wrap_port;
   };
 
-  StationDevices(SharedState& state, PathLayer& paths, Operator& op, Clock& clock, acquisition::CaptureHost& host,
+  StationDevices(SharedState& state, PathLayer& paths, Operator& op, Clock& clock, acquisition::PictureHost& host,
                  SerialPort& serial, Options options);
   ~StationDevices() override;
 
@@ -48,7 +48,10 @@ class StationDevices : public ShellDevices {
   void CaptureImageSeries() override;
   void ShowFrameAtAngle() override;
   void ShowStoredFrame(int slot) override;
-  void PictureCommand(const std::string& item) override { picture_commands_.push_back(item); }
+  acquisition::PictureControl& picture() override;
+  bool LiveFrame(raster::Image& into) override;
+  void ShowRoughDirectoryDialog(int op) override;
+  void MeasureStoneHeight() override;
 
   bool OpenSerial(int port) override { return serial_.Open(port); }
   void CloseSerial() override { serial_.Close(); }
@@ -63,8 +66,6 @@ class StationDevices : public ShellDevices {
   acquisition::ImageStore& store();
   // The plain-key command the capture runs call.
   void SetCharKeyCommand(std::function<void(int)> command) { char_key_ = std::move(command); }
-  // Picture-control items, rough-directory and height commands not wired yet.
-  const std::vector<std::string>& picture_commands() const { return picture_commands_; }
 
  private:
   struct Rig;
@@ -74,12 +75,11 @@ class StationDevices : public ShellDevices {
   PathLayer& paths_;
   Operator& op_;
   Clock& clock_;
-  acquisition::CaptureHost& host_;
+  acquisition::PictureHost& host_;
   SerialPort& serial_;
   Options options_;
   std::function<void(int)> char_key_;
   std::unique_ptr<Rig> rig_;
-  std::vector<std::string> picture_commands_;
 };
 
 }  // namespace dorva::shell

@@ -24,6 +24,20 @@ Main1::Main1(ui::Forms& forms, const std::string& name, ShellContext* ctx, Pictu
     close_poll_.stop();
     this->forms().Unload(Name());
   });
+  live_.setInterval(kLiveMillis);
+  QObject::connect(&live_, &QTimer::timeout, [this] { RefreshLive(); });
+}
+
+void Main1::RefreshLive() {
+  raster::Image frame;
+  if (c_.devices.LiveFrame(frame)) {
+    Piicture1->SetUnderlay(std::move(frame));
+  } else if (Piicture1->HasUnderlay()) {
+    Piicture1->SetUnderlay({});
+  }
+  const acquisition::PictureControl::MenuMarks marks = acquisition::PictureControl::MarksOf(c_.s);
+  if (ui::Menu* freeze = Item("freez"); freeze && freeze->Caption() != marks.freeze) freeze->SetCaption(marks.freeze);
+  if (ui::Menu* photo = Item("pphoto"); photo && photo->Checked() != marks.photomode) photo->SetChecked(marks.photomode);
 }
 
 ui::Menu* Main1::Item(const std::string& name, int index) const {
@@ -106,10 +120,14 @@ void Main1::BuildTimers() {
   TimerN(4).OnTimer = [this] { menus::Timer4Tick(c_); };
 }
 
-void Main1::OnLoad() { RunMain1Load(c_); }
+void Main1::OnLoad() {
+  RunMain1Load(c_);
+  live_.start();
+}
 
 void Main1::OnUnload(bool&) {
   close_poll_.stop();
+  live_.stop();
   RunShutdown(c_);
 }
 

@@ -48,6 +48,11 @@ class Main1 : public ui::Form {
   // to stop and the window closes once it has.
   void CloseAfterRun();
   bool close_pending() const { return close_poll_.isActive(); }
+  // Takes the live frame under the picture's drawing now (the live timer
+  // does this while the window is loaded) and shows the Freeze caption and
+  // the photo mode mark as the state has them.
+  void RefreshLive();
+  static constexpr int kLiveMillis = 100;
 
   ui::PictureBox* Piicture1 = nullptr;
   ui::ControlArray<ui::Label> Label1{"Label1"};  // value labels 0..8 (7 the weight)
@@ -69,6 +74,7 @@ class Main1 : public ui::Form {
   std::map<std::pair<std::string, int>, ui::Menu*> items_;
   std::array<std::unique_ptr<ui::Timer>, 4> timers_;
   QTimer close_poll_;
+  QTimer live_;
   bool in_resize_ = false;
 };
 

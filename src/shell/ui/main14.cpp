@@ -189,10 +189,10 @@ void Main14::BuildButtons() {
     c_.windows.Activate("main1");
   };
   Command3->OnMouseDown = [this](int button, int, double, double) {
-    if (Gate()) c_.devices.PictureCommand(button == kLeftButton ? "rousav(3)" : "rousav(5)");
+    if (Gate()) c_.devices.ShowRoughDirectoryDialog(button == kLeftButton ? 3 : 5);
   };
   Command4->OnMouseDown = [this](int button, int, double, double) {
-    if (Gate()) c_.devices.PictureCommand(button == kLeftButton ? "rousav(0)" : "rousav(2)");
+    if (Gate()) c_.devices.ShowRoughDirectoryDialog(button == kLeftButton ? 0 : 2);
   };
   Command5->OnClick = [this] {
     if (!Gate()) return;

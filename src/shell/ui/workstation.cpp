@@ -16,6 +16,8 @@
 #include "platform/runtime/clock.h"
 #include "platform/runtime/file_table.h"
 #include "shell/commands/ui/workstation_commands.h"
+#include "shell/commands/command_services.h"
+#include "shell/settings/settings_lock.h"
 #include "shell/settings/ui/qt_password_digest.h"
 #include "shell/settings/ui/settings_form.h"
 #include "shell/startup/settings_loader.h"
@@ -63,10 +65,40 @@ class QtDesktop : public DesktopHost {
   std::function<void(int)> on_end_;
 };
 
-// The main window's picture, progress bar and pending events for the capture runs.
-class QtCaptureHost : public acquisition::CaptureHost {
+// The main window's picture, menus, progress bar and pending events for the
+// capture runs and the picture commands.
+class QtCaptureHost : public acquisition::PictureHost {
  public:
   QtCaptureHost(ui::Forms& forms, QtShellWindows& windows) : forms_(forms), windows_(windows) {}
+  ShellContext* ctx = nullptr;  // set once the context is made
+
+  std::optional<raster::Image> MainPicture() const override {
+    if (Main1* m = windows_.main1()) return m->picture().Picture();
+    return std::nullopt;
+  }
+  std::string MenuCaption(std::string_view item) const override { return windows_.MenuCaption(item, -1); }
+  void SetMenuCaption(std::string_view item, const std::string& caption) override {
+    windows_.SetMenuCaption(item, -1, caption);
+  }
+  void SetMenuChecked(std::string_view item, bool on) override { windows_.SetMenuChecked(item, -1, on); }
+  void SetTimerEnabled(int timer, bool on) override { windows_.SetTimerEnabled(timer, on); }
+  void ShowWindow(std::string_view window) override {
+    if (forms_.IsRegistered(window)) forms_.Show(window);
+  }
+  void FocusMainWindow() override { windows_.Activate("main1"); }
+  bool SettingsUnlocked() const override { return ctx && settings::SettingsUnlocked(ctx->s.shell); }
+  void PreparePhotoPictures() override {
+    if (ctx) ctx->reports().PreparePhotoPictures();
+  }
+  void ResetPlanView() override {
+    if (ctx && ctx->seams.commands) ctx->seams.commands->ResetPlanView();
+  }
+  void RefreshProportions() override {
+    if (ctx) ctx->planning().RefreshProportions();
+  }
+  void ParkMotor() override {
+    if (ctx) ctx->machine().ParkMotor();
+  }
   void ShowOnMainPicture(const raster::Image& picture) override {
     if (Main1* m = windows_.main1()) {
       m->picture().SetPicture(picture);
@@ -180,6 +212,7 @@ struct Workstation::Parts {
         reports(state),
         dispatcher([this] { planning.RefreshProportions(); }),
         overlay_viewer(state, windows, options.viewer ? *options.viewer : static_cast<viewer3d::ViewerServices&>(viewer)) {
+    host.ctx = &ctx;
     video.driver = [this]() -> port::CaptureDriver& { return devices.bench(); };
     settings_forward.to = options.wrap_settings ? options.wrap_settings(record_settings) : nullptr;
     if (!settings_forward.to) settings_forward.to = &record_settings;

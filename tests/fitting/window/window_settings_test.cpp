@@ -318,8 +318,9 @@ TEST(FittingWindowSettings, ResizeRestoresThePositionAndTheLockedSize) {
   const Case cases[] = {
       {0, true, 450, 300, 9000, 7000},
       {0, false, 450, 300, 11880, 8250},
-      {1, true, 0, 0, 11880, 8250},  // minimized: nothing restored
-      {2, true, 0, 0, 11880, 8250},
+      // minimized or maximized: nothing restored
+      {1, true, FittingCore::kFreshLeft, FittingCore::kFreshTop, 11880, 8250},
+      {2, true, FittingCore::kFreshLeft, FittingCore::kFreshTop, 11880, 8250},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.state * 10 + c.locked);

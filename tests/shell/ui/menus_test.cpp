@@ -66,7 +66,8 @@ TEST(shell_MenuClicks, ItemsSendTheirKeysToTheDispatchers) {
   d.clear();
   Click(st, "real5");
   EXPECT_TRUE(d.calls().empty());
-  EXPECT_TRUE(st.ws->devices().picture_commands().empty());
+  EXPECT_EQ(st.s().acq.FreezeCaption, "&Freeze");
+  EXPECT_EQ(st.s().shell.FrameFrozen, 0);
 }
 
 TEST(shell_MenuToggles, AToolWindowReopensAtTheMenusPlaceNotWhereItWas) {
@@ -222,7 +223,7 @@ TEST(shell_InputGate, ALongRunDropsMenuAndToolBarClicksButLetsTheStopCommandsThr
     Click(st, "canmap", 1);
     bar.Image(5)->RaiseClick();
     EXPECT_TRUE(d.calls().empty());
-    EXPECT_TRUE(st.ws->devices().picture_commands().empty());
+    EXPECT_EQ(st.s().acq.FreezeCaption, "&Freeze");
     Click(st, "canmap", 0);
     bar.Image(7)->RaiseClick();
     EXPECT_EQ(d.calls(), (std::vector<Call>{{true, '0', 2}, {true, '0', 2}}));

@@ -536,12 +536,13 @@ void frmShapeFitter::OnResize() {
 
 void frmShapeFitter::ApplyGeometry() {
   applying_ = true;
-  if (core_.WindowState == 0) {
-    if (Left() != core_.Left || Top() != core_.Top || Width() != core_.Width || Height() != core_.Height)
-      Move(core_.Left, core_.Top, core_.Width, core_.Height);
-  } else if (static_cast<int>(GetWindowState()) != core_.WindowState) {
+  // The normal place is given in every state, so a minimized window comes
+  // back to it (and stands there on a desktop that does not minimize).
+  if (GetWindowState() == ui::WindowState::kNormal &&
+      (Left() != core_.Left || Top() != core_.Top || Width() != core_.Width || Height() != core_.Height))
+    Move(core_.Left, core_.Top, core_.Width, core_.Height);
+  if (core_.WindowState != 0 && static_cast<int>(GetWindowState()) != core_.WindowState)
     SetWindowState(static_cast<ui::WindowState>(core_.WindowState));
-  }
   const int w = core_.PictureWidthTwips > 0 ? core_.PictureWidthTwips : core_.Width - 120;
   const int h = core_.PictureHeightTwips > 0 ? core_.PictureHeightTwips : core_.Width * 3 / 4;
   picDisplay->Move(60, 60, w, h);

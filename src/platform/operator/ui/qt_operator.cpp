@@ -98,6 +98,12 @@ std::optional<std::string> QtOperator::Input(const InputRequest& r) {
 }
 
 std::optional<std::string> QtOperator::ChooseFile(const FileRequest& r) {
+  std::optional<FileChoice> choice = ChooseFileWithFilter(r);
+  if (!choice) return std::nullopt;
+  return choice->path;
+}
+
+std::optional<FileChoice> QtOperator::ChooseFileWithFilter(const FileRequest& r) {
   QFileDialog dialog(Owner(), QString::fromStdString(r.title));
   dialog.setAcceptMode(r.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(r.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -113,7 +119,8 @@ std::optional<std::string> QtOperator::ChooseFile(const FileRequest& r) {
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   const QStringList chosen = dialog.selectedFiles();
   if (chosen.isEmpty()) return std::nullopt;
-  return chosen.front().toStdString();
+  const int index = static_cast<int>(filters.indexOf(dialog.selectedNameFilter()));
+  return FileChoice{chosen.front().toStdString(), index >= 0 ? index + 1 : r.filter_index};
 }
 
 std::vector<std::string> QtNameFilters(std::string_view legacy) {

@@ -20,6 +20,7 @@ class QtOperator : public Operator {
   Answer Message(const MessageRequest& request) override;
   std::optional<std::string> Input(const InputRequest& request) override;
   std::optional<std::string> ChooseFile(const FileRequest& request) override;
+  std::optional<FileChoice> ChooseFileWithFilter(const FileRequest& request) override;
 
  private:
   std::string TitleOr(const std::string& title) const;

@@ -233,6 +233,7 @@ struct WorkstationCommands::Parts {
         kept_dispatcher(ctx.seams.dispatcher) {
     ctx.seams.fitting = &window;
     ctx.seams.dispatcher = &dispatcher;
+    ctx.seams.commands = &services;
     ws.SetPictureMouse(&mouse);
     ws.forms().Register<fitting::frmShapeFitter>(FittingWindow::kForm, &core);
     ws.SetToolBarResults(&core, [this] { window.Sync(); });
@@ -241,6 +242,7 @@ struct WorkstationCommands::Parts {
   ~Parts() {
     if (ctx.seams.fitting == &window) ctx.seams.fitting = kept_fitting;
     if (ctx.seams.dispatcher == &dispatcher) ctx.seams.dispatcher = kept_dispatcher;
+    if (ctx.seams.commands == &services) ctx.seams.commands = nullptr;
     ws.SetPictureMouse(nullptr);
     ws.SetToolBarResults(nullptr);
     // The view holds the core: it goes with it.
