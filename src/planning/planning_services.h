@@ -47,8 +47,12 @@ class ParameterWindowServices {
   virtual void ShowMainWindow() = 0;
   // Entry window command (7: the "Out" button).
   virtual void EntryCommand(int index) = 0;
-  // Stone height from the picture and the brightness suggestion.
-  virtual void MeasureStoneHeight() = 0;
+  // A click on the value Label2(label): the stone height from the picture
+  // for the table and culet allowances 11 and 12.
+  virtual void MeasureStoneHeight(int label) = 0;
+  // A double click on the caption Label1(label): the brightness suggestion
+  // for "Bot" 1 and "Top" 2, the parking for "Wtil" 8.
+  virtual void CaptionDoubleClick(int label) = 0;
   // Window menu entry "&Parameter Window" unchecked when the window unloads.
   virtual void ParameterWindowUnloaded() = 0;
 };

@@ -189,13 +189,13 @@ void Main11::LayOut() {
 void Main11::Connect() {
   for (int i = 0; i < 25; ++i) {
     Label1(i).OnClick = [this, i] { SelectParameter(s_, services_, i); };
-    Label1(i).OnDblClick = [this] { services_.MeasureStoneHeight(); };
+    Label1(i).OnDblClick = [this, i] { services_.CaptionDoubleClick(i); };
   }
   for (int i = 0; i < 28; ++i) {
     Label2(i).OnMouseDown = [this, i](int button, int, double, double) {
       StepParameter(s_, services_, i, button == kLeftButton ? +1 : -1);
     };
-    Label2(i).OnClick = [this] { services_.MeasureStoneHeight(); };
+    Label2(i).OnClick = [this, i] { services_.MeasureStoneHeight(i); };
   }
   for (ui::Label* l : {Label6, Label7}) {
     l->OnMouseDown = [this](int button, int, double, double) { StepSpeed(services_, button == kLeftButton); };

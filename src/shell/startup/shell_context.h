@@ -56,9 +56,10 @@ class ShellDevices {
   virtual bool LiveFrame(raster::Image& into) = 0;
   // File > R&ough and the tool bar's Load and Save (op 0..6).
   virtual void ShowRoughDirectoryDialog(int op) = 0;
-  // The Parameter window's table and culet allowance values: the stone's
-  // height from the picture.
-  virtual void MeasureStoneHeight() = 0;
+  // The Parameter window's value clicks (the stone's height from the picture
+  // for 11 and 12) and caption double clicks (the brightness suggestion).
+  virtual void ParameterValueClick(int label) = 0;
+  virtual void ParameterCaptionDoubleClick(int label) = 0;
 
   // MSComm1 at "9600,n,8,1".
   virtual bool OpenSerial(int port) = 0;

@@ -84,7 +84,9 @@ void ShellCore::ShowMainWindow() {
 
 void ShellCore::EntryCommand(int index) { c_.records().EntryCommand(index); }
 
-void ShellCore::MeasureStoneHeight() { c_.devices.MeasureStoneHeight(); }
+void ShellCore::MeasureStoneHeight(int label) { c_.devices.ParameterValueClick(label); }
+
+void ShellCore::CaptionDoubleClick(int label) { c_.devices.ParameterCaptionDoubleClick(label); }
 
 void ShellCore::ParameterWindowUnloaded() { c_.windows.SetMenuChecked("parwin", -1, false); }
 

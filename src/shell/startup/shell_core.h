@@ -53,7 +53,8 @@ class ShellCore : public settings::SettingsServices,
   void Refresh() override;
   void ShowMainWindow() override;
   void EntryCommand(int index) override;
-  void MeasureStoneHeight() override;
+  void MeasureStoneHeight(int label) override;
+  void CaptionDoubleClick(int label) override;
   void ParameterWindowUnloaded() override;
 
   // Machine.

@@ -13,6 +13,7 @@ struct StationDevices::Rig {
   acquisition::CapturePictures pictures;
   std::unique_ptr<acquisition::CaptureRuns> runs;
   std::unique_ptr<acquisition::PictureControl> picture;
+  std::unique_ptr<acquisition::StoneHeight> height;
 };
 
 StationDevices::StationDevices(SharedState& state, PathLayer& paths, Operator& op, Clock& clock,
@@ -43,6 +44,7 @@ StationDevices::Rig& StationDevices::rig() {
     };
     r->picture = std::make_unique<acquisition::PictureControl>(s_, *r->capture, *r->io, r->store, r->pictures, host_,
                                                                paths_, op_, r->runs->SharedDib());
+    r->height = std::make_unique<acquisition::StoneHeight>(s_, *r->capture, host_, paths_, op_);
     rig_ = std::move(r);
   }
   // The bruting machine's wiring follows the settings once they are read.
@@ -82,7 +84,9 @@ bool StationDevices::LiveFrame(raster::Image& into) { return picture().LiveFrame
 
 void StationDevices::ShowRoughDirectoryDialog(int) {}
 
-void StationDevices::MeasureStoneHeight() {}
+acquisition::StoneHeight& StationDevices::height() { return *rig().height; }
+void StationDevices::ParameterValueClick(int label) { height().ValueClick(label); }
+void StationDevices::ParameterCaptionDoubleClick(int label) { height().CaptionDoubleClick(label); }
 
 void StationDevices::ShowStoredFrame(int slot) {
   if (const raster::Image* picture = store().Get(slot)) host_.ShowOnMainPicture(*picture);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "acquisition/capture_runs.h"
+#include "acquisition/stone_height.h"
 #include "platform/bench/virtual_bench.h"
 #include "platform/runtime/clock.h"
 #include "shell/startup/serial_port.h"
@@ -51,7 +52,9 @@ class StationDevices : public ShellDevices {
   acquisition::PictureControl& picture() override;
   bool LiveFrame(raster::Image& into) override;
   void ShowRoughDirectoryDialog(int op) override;
-  void MeasureStoneHeight() override;
+  void ParameterValueClick(int label) override;
+  void ParameterCaptionDoubleClick(int label) override;
+  acquisition::StoneHeight& height();
 
   bool OpenSerial(int port) override { return serial_.Open(port); }
   void CloseSerial() override { serial_.Close(); }

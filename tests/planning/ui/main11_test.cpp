@@ -35,7 +35,8 @@ class WindowServices : public ParameterWindowServices {
   void ApplyDisplayScheme() override { ++schemes; }
   void ShowMainWindow() override { ++shows; }
   void EntryCommand(int index) override { entries.push_back(index); }
-  void MeasureStoneHeight() override { ++heights; }
+  void MeasureStoneHeight(int label) override { heights.push_back(label); }
+  void CaptionDoubleClick(int label) override { captions.push_back(label); }
   void ParameterWindowUnloaded() override { unloaded = true; }
 
   testing::FakePlanningServices planning;
@@ -43,7 +44,8 @@ class WindowServices : public ParameterWindowServices {
   Main11* window = nullptr;
   std::vector<int> chars, entries;
   std::vector<std::pair<int, int>> hotkeys;
-  int refreshes = 0, schemes = 0, shows = 0, heights = 0;
+  int refreshes = 0, schemes = 0, shows = 0;
+  std::vector<int> heights, captions;
   bool unloaded = false;
 
  private:
@@ -140,6 +142,16 @@ TEST(ParameterWindow, ValueClicksStepByTheStepSize) {
     EXPECT_EQ(h.s.shell.EditMode, c.row + 1);
     EXPECT_GE(h.services.shows, 1);
   }
+}
+
+TEST(ParameterWindow, StoneHeightClicksAndCaptionDoubleClicksNameTheirLabel) {
+  Harness h;
+  h.window->Label2(11).RaiseClick();
+  h.window->Label2(12).RaiseClick();
+  h.window->Label1(2).OnDblClick();
+  h.window->Label1(8).OnDblClick();
+  EXPECT_EQ(h.services.heights, (std::vector<int>{11, 12}));
+  EXPECT_EQ(h.services.captions, (std::vector<int>{2, 8}));
 }
 
 TEST(ParameterWindow, SwitchTitlesChooseWhatIsGraded) {

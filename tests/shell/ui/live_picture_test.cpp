@@ -101,7 +101,7 @@ TEST(shell_LivePicture, TheOverlayRouteShowsWhatTheDeviceShows) {
 }
 
 TEST(shell_LivePicture, TheTemplateLayoutPutsTheWindowsSideBySideOnTheScreen) {
-  Station st;
+  Station st(/*template_layout=*/true);
   st.Make();
   WorkstationCommands commands(*st.ws, st.dir.path / "user-settings");
   ASSERT_TRUE(st.ws->Start());
@@ -123,7 +123,7 @@ TEST(shell_LivePicture, TheTemplateLayoutPutsTheWindowsSideBySideOnTheScreen) {
 }
 
 TEST(shell_LivePicture, AStoredLayoutIsKeptAsRead) {
-  Station st;
+  Station st(/*template_layout=*/true);
   // The Parameter window where the template puts the Entry window.
   std::string text;
   const int items[] = {0, 14550, 4500, 0, 7605, 1, 0, 0, 0, 0};

@@ -123,11 +123,14 @@ struct Station {
   std::function<void()> after_port_write;
   std::function<void(std::string_view)> before_load;
 
-  Station() {
+  // Without template_layout the station has no "winpos.txt", so the windows
+  // stand at their built-in places (what most tests expect).
+  explicit Station(bool template_layout = false) {
     ::dorva::test::QtTestApp();
     folder = dir.path / "station";
     auto made = PrepareStation(folder, TemplateFolder());
     EXPECT_TRUE(made.ok());
+    if (!template_layout) fs::remove(folder / "winpos.txt");
     options.station = folder;
     options.shipped = fs::path(DORVA_SOURCE_DIR);
     options.time_scale = 0;
