@@ -43,6 +43,10 @@ class FittingServices {
   // 0..5 pieces 1..6, 6 "&Undo", 7 "&Original".
   virtual void SelectSplitPiece(int piece) = 0;
   virtual void WriteSilhouetteObjectFile() = 0;
+  // The tool bar's result list: its length, the selected line (-1 none), emptied.
+  virtual int ResultCount() const = 0;
+  virtual void SelectResult(int index) = 0;
+  virtual void ClearResults() = 0;
 };
 
 class LeastFitting : public FittingServices {
@@ -74,6 +78,9 @@ class LeastFitting : public FittingServices {
   void split() override { Note("split"); }
   void SelectSplitPiece(int piece) override { Note("SelectSplitPiece " + std::to_string(piece)); }
   void WriteSilhouetteObjectFile() override { Note("WriteSilhouetteObjectFile"); }
+  int ResultCount() const override { return 0; }
+  void SelectResult(int index) override { Note("SelectResult " + std::to_string(index)); }
+  void ClearResults() override { Note("ClearResults"); }
 
   const std::vector<std::string>& calls() const { return calls_; }
 

@@ -96,6 +96,9 @@ class FittingCore : public FittingServices {
   void split() override {}
   void SelectSplitPiece(int) override {}
   void WriteSilhouetteObjectFile() override {}
+  int ResultCount() const override { return results_->lstresults().ListCount(); }
+  void SelectResult(int index) override { results_->lstresults().SetListIndex(index); }
+  void ClearResults() override { results_->lstresults().Clear(); }
 
   // ---- fit commands ----
   void ShowShapeSize();

@@ -69,6 +69,8 @@ void FittingCore::loadimages() {
   }
   const fs::path picked = PathLayer::FromDialog(*chosen);
   const fs::path folder = picked.parent_path();
+  // As the file dialog left it: the images' folder is the current folder.
+  (void)paths_.ChDir(folder.string());
   ImageFolder = folder.string() + "/";
   const std::string ext = vb::Right(picked.filename().string(), 3);
   ImageFileName = FirstFileWith(folder, ext);

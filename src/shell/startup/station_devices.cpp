@@ -14,10 +14,11 @@ struct StationDevices::Rig {
   std::unique_ptr<acquisition::CaptureRuns> runs;
   std::unique_ptr<acquisition::PictureControl> picture;
   std::unique_ptr<acquisition::StoneHeight> height;
+  std::unique_ptr<acquisition::RoughDirectory> rough;
 };
 
 StationDevices::StationDevices(SharedState& state, PathLayer& paths, Operator& op, Clock& clock,
-                               acquisition::PictureHost& host, SerialPort& serial, Options options)
+                               acquisition::RoughDirectoryHost& host, SerialPort& serial, Options options)
     : s_(state), paths_(paths), op_(op), clock_(clock), host_(host), serial_(serial), options_(std::move(options)) {}
 
 StationDevices::~StationDevices() = default;
@@ -45,6 +46,7 @@ StationDevices::Rig& StationDevices::rig() {
     r->picture = std::make_unique<acquisition::PictureControl>(s_, *r->capture, *r->io, r->store, r->pictures, host_,
                                                                paths_, op_, r->runs->SharedDib());
     r->height = std::make_unique<acquisition::StoneHeight>(s_, *r->capture, host_, paths_, op_);
+    r->rough = std::make_unique<acquisition::RoughDirectory>(s_, paths_, op_, r->store, r->runs->SharedDib(), host_);
     rig_ = std::move(r);
   }
   // The bruting machine's wiring follows the settings once they are read.
@@ -82,7 +84,12 @@ acquisition::PictureControl& StationDevices::picture() { return *rig().picture; 
 
 bool StationDevices::LiveFrame(raster::Image& into) { return picture().LiveFrame(into); }
 
-void StationDevices::ShowRoughDirectoryDialog(int) {}
+void StationDevices::ShowRoughDirectoryDialog(int op) { rig().rough->ShowRoughDirectoryDialog(op); }
+
+void StationDevices::SaveFitResults(const std::filesystem::path& folder) {
+  if (Status w = acquisition::WriteFitResults(s_, host_, folder); !w)
+    op_.Tell("The fit results were not saved:\n" + w.error().message, "Save", Icon::Exclamation);
+}
 
 acquisition::StoneHeight& StationDevices::height() { return *rig().height; }
 void StationDevices::ParameterValueClick(int label) { height().ValueClick(label); }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "acquisition/capture_runs.h"
+#include "acquisition/rough_directory.h"
 #include "acquisition/stone_height.h"
 #include "platform/bench/virtual_bench.h"
 #include "platform/runtime/clock.h"
@@ -29,7 +30,7 @@ class StationDevices : public ShellDevices {
     std::function<port::MachinePort*(port::MachinePort& bench)> wrap_port;
   };
 
-  StationDevices(SharedState& state, PathLayer& paths, Operator& op, Clock& clock, acquisition::PictureHost& host,
+  StationDevices(SharedState& state, PathLayer& paths, Operator& op, Clock& clock, acquisition::RoughDirectoryHost& host,
                  SerialPort& serial, Options options);
   ~StationDevices() override;
 
@@ -55,6 +56,8 @@ class StationDevices : public ShellDevices {
   void ParameterValueClick(int label) override;
   void ParameterCaptionDoubleClick(int label) override;
   acquisition::StoneHeight& height();
+  // The fit results into a folder (the stone save's folder); a failure is told.
+  void SaveFitResults(const std::filesystem::path& folder);
 
   bool OpenSerial(int port) override { return serial_.Open(port); }
   void CloseSerial() override { serial_.Close(); }
@@ -78,7 +81,7 @@ class StationDevices : public ShellDevices {
   PathLayer& paths_;
   Operator& op_;
   Clock& clock_;
-  acquisition::PictureHost& host_;
+  acquisition::RoughDirectoryHost& host_;
   SerialPort& serial_;
   Options options_;
   std::function<void(int)> char_key_;

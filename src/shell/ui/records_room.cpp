@@ -68,6 +68,8 @@ void ShellRecordsServices::SaveImageSeries(const std::filesystem::path& folder) 
   devices_.runs().SaveImageSeries(folder.string());
 }
 
+void ShellRecordsServices::SaveFitResults(const std::filesystem::path& folder) { devices_.SaveFitResults(folder); }
+
 void ShellRecordsServices::PumpEvents() { c_.desktop.PumpEvents(); }
 
 // ---- the Entry fields ----

@@ -48,8 +48,7 @@ class ShellRecordsServices : public records::RecordsServices {
   void ShowFancyReport() override {}
   void ResumeLiveVideo() override;
   void SaveImageSeries(const std::filesystem::path& folder) override;
-  // The rough directory's fit-result files are not built yet: nothing.
-  void SaveFitResults(const std::filesystem::path&) override {}
+  void SaveFitResults(const std::filesystem::path& folder) override;
   void PumpEvents() override;
 
  private:

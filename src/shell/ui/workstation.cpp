@@ -67,7 +67,7 @@ class QtDesktop : public DesktopHost {
 
 // The main window's picture, menus, progress bar and pending events for the
 // capture runs and the picture commands.
-class QtCaptureHost : public acquisition::PictureHost {
+class QtCaptureHost : public acquisition::RoughDirectoryHost {
  public:
   QtCaptureHost(ui::Forms& forms, QtShellWindows& windows) : forms_(forms), windows_(windows) {}
   ShellContext* ctx = nullptr;  // set once the context is made
@@ -99,6 +99,19 @@ class QtCaptureHost : public acquisition::PictureHost {
   void ParkMotor() override {
     if (ctx) ctx->machine().ParkMotor();
   }
+  // The rough directory's neighbours.
+  void LoadImages() override { ctx->fitting().loadimages(); }
+  void OpenRough() override { ctx->fitting().mnuOpen_Click(); }
+  void SaveRough() override { ctx->fitting().mnuSaveAs_Click(); }
+  void RestoreResult() override { ctx->fitting().cmdRstCfg_Click(); }
+  void ShapeRef() override { ctx->fitting().convertto_Click(); }
+  void AddResult(float& yield) override { ctx->fitting().AddResult(yield); }
+  int ResultCount() const override { return ctx->fitting().ResultCount(); }
+  void SelectResult(int index) override { ctx->fitting().SelectResult(index); }
+  void ClearResults() override { ctx->fitting().ClearResults(); }
+  void BuildStoneRecord() override { ctx->records().BuildStoneRecord(); }
+  void UnpackStoneRecord() override { ctx->records().UnpackStoneRecord(); }
+  void ShowStatus(const std::string& text) override { windows_.ShowStatus(text); }
   void ShowOnMainPicture(const raster::Image& picture) override {
     if (Main1* m = windows_.main1()) {
       m->picture().SetPicture(picture);

@@ -141,6 +141,9 @@ class FittingWindow : public fitting::FittingServices {
   void split() override { After([&] { f_.split(); }); }
   void SelectSplitPiece(int piece) override { After([&] { f_.SelectSplitPiece(piece); }); }
   void WriteSilhouetteObjectFile() override { After([&] { f_.WriteSilhouetteObjectFile(); }); }
+  int ResultCount() const override { return f_.ResultCount(); }
+  void SelectResult(int index) override { After([&] { f_.SelectResult(index); }); }
+  void ClearResults() override { After([&] { f_.ClearResults(); }); }
 
   // The view shows the core after a change from outside it.
   void Sync() {
