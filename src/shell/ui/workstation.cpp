@@ -31,6 +31,7 @@
 #include "shell/ui/qt_shell_windows.h"
 #include "shell/ui/records_room.h"
 #include "shell/ui/tool_windows.h"
+#include "viewer3d/scene_viewer.h"
 
 namespace dorva::shell {
 
@@ -217,7 +218,7 @@ struct Workstation::Parts {
         settings_ctx{state, paths, files, op, core, &digest, options.write},
         record_settings(settings_ctx),
         planning(state, core, core.display()),
-        viewer(state, core),
+        viewer(state, op, core, paths),
         marking(state, paths, op, core),
         bruting(state, core),
         machine(marking, bruting, core),
@@ -237,6 +238,10 @@ struct Workstation::Parts {
     seams.planning = &planning;
     seams.fitting = options.fitting ? options.fitting : &fitting;
     seams.viewer = &overlay_viewer;
+    viewer.SetPictureSource([this]() -> raster::PictureBox* {
+      Main1* m = windows.main1();
+      return m ? &m->picture() : nullptr;
+    });
     seams.machine = &machine;
     seams.records = options.records ? options.records : &records.stones();
     seams.reports = options.reports ? options.reports : &reports;
@@ -294,7 +299,7 @@ struct Workstation::Parts {
   RecordSettingsLoader record_settings;
   PlanningRoom planning;
   fitting::LeastFitting fitting;
-  viewer3d::LeastViewer viewer;
+  viewer3d::SceneViewer viewer;
   machine::MarkingMachine marking;
   machine::BrutingMachine bruting;
   machine::MachineRoom machine;
@@ -329,7 +334,7 @@ machine::MachineRoom& Workstation::machine() { return p_->machine; }
 fitting::LeastFitting* Workstation::least_fitting() {
   return p_->ctx.seams.fitting == &p_->fitting ? &p_->fitting : nullptr;
 }
-viewer3d::LeastViewer* Workstation::least_viewer() {
+viewer3d::SceneViewer* Workstation::scene_viewer() {
   return &p_->overlay_viewer.inner() == &p_->viewer ? &p_->viewer : nullptr;
 }
 void Workstation::SetPictureMouse(PictureMouse* mouse) {

@@ -25,6 +25,9 @@ class MachineRoom;
 namespace dorva::fitting {
 class FittingCore;
 }
+namespace dorva::viewer3d {
+class SceneViewer;
+}
 
 namespace dorva::shell {
 
@@ -88,7 +91,7 @@ class Workstation {
   machine::MachineRoom& machine();
   // The least services in use (null when another was handed in).
   fitting::LeastFitting* least_fitting();
-  viewer3d::LeastViewer* least_viewer();
+  viewer3d::SceneViewer* scene_viewer();
   RecordsRoom* records_room();
   reports::LeastReports* least_reports();
   RefreshOnlyDispatcher* refresh_dispatcher();

@@ -17,6 +17,7 @@
 #include "shell/ui/main1.h"
 #include "shell/ui/main14.h"
 #include "shell/ui/station_fixture.h"
+#include "viewer3d/scene_viewer.h"
 
 namespace dorva::shell::test {
 namespace {
@@ -445,8 +446,7 @@ TEST(shell_MainOperations, SwitchesTheCornerSelectorAndTheRepaintRule) {
     EXPECT_EQ(s.viewer3d.PlanMeshValid, r.valid) << r.edit_mode;
     EXPECT_EQ(s.shell.MeshesPainted, 1);
   }
-  const auto& viewer = st.ws->least_viewer()->calls();
-  const auto redraws = [&] { return std::count(viewer.begin(), viewer.end(), "RedrawPlans3D"); };
+  const auto redraws = [&] { return st.ws->scene_viewer()->frames_drawn(); };
   const auto before = redraws();
   c.viewer().SetMeshVisible(1, false);
   s.CurrentPlan = 0;

@@ -11,6 +11,8 @@
 #include "shell/ui/main1.h"
 #include "shell/ui/station_fixture.h"
 #include "platform/bench/virtual_overlay.h"
+#include "platform/runtime/palette.h"
+#include "viewer3d/scene_viewer.h"
 #include "viewer3d/viewer_services.h"
 
 namespace dorva::shell::test {
@@ -53,6 +55,44 @@ TEST(shell_Startup, FreshStationAsksNothingAndShowsMainWindowWithToolWindows) {
   // bench's turntable axis.
   EXPECT_EQ(s.plan.SideX[0], 320);
   EXPECT_EQ(s.plan.TopX[1], 320);
+}
+
+TEST(shell_Startup, TheMainWindowsSceneInTheEnginesTables) {
+  Station st;
+  ASSERT_TRUE(st.Start());
+  const Viewer3dState& v = st.s().viewer3d;
+  EXPECT_EQ(v.SceneRanges.MeshCount, 4);
+  struct Block {
+    int vertex_first, vertex_count, face_first, face_count;
+    bool visible;
+  };
+  const Block blocks[] = {{1, 158, 1, 322, true},
+                          {159, 158, 323, 322, false},
+                          {317, 1000, 645, 0, false},
+                          {1317, 5000, 645, 0, false}};
+  for (int m = 1; m <= 4; ++m) {
+    const Mesh& mesh = v.Meshes[static_cast<size_t>(m)];
+    const Block& b = blocks[m - 1];
+    EXPECT_EQ(mesh.VertexFirst, b.vertex_first) << m;
+    EXPECT_EQ(mesh.VertexCount, b.vertex_count) << m;
+    EXPECT_EQ(mesh.FaceFirst, b.face_first) << m;
+    EXPECT_EQ(mesh.FaceCount, b.face_count) << m;
+    EXPECT_EQ(mesh.Visible, b.visible) << m;
+  }
+  EXPECT_EQ(v.CurrentMesh, 2);
+  // One camera, orthographic at a pixel a unit in mode 0, and one light.
+  EXPECT_EQ(v.SceneRanges.CameraCount, 1);
+  EXPECT_EQ(v.SceneRanges.LightCount, 1);
+  EXPECT_EQ(v.CurrentCamera, 1);
+  viewer3d::Engine& e = st.ws->scene_viewer()->engine();
+  EXPECT_TRUE(e.Cameras[1].Orthographic);
+  EXPECT_EQ(e.Cameras[1].OrthoScale, 1);
+  EXPECT_EQ(e.Cameras[1].RenderMode, 0);
+  // Plan-1 in the first plan colour.
+  const viewer3d::ColorRGB first = viewer3d::ColorToRGB(
+      static_cast<int32_t>(vb::QBColor(st.s().shell.settings.FirstPlanColour)));
+  for (int f = 1; f <= 322; ++f) EXPECT_EQ(v.FacePool[static_cast<size_t>(f)].Color, first) << f;
+  EXPECT_TRUE(st.op.shown().empty());
 }
 
 TEST(shell_Startup, OrderOfPortWritesSettingsLoadsAndTheMainWindowLoad) {

@@ -100,17 +100,24 @@ TEST(shell_ColourWindow, PickingTakesTheColourOnTheBarAndWhiteOffIt) {
   Station st;
   ASSERT_TRUE(st.Start());
   Main15& w = Window<Main15>(st, "Main15");
-  const auto& viewer = st.ws->least_viewer()->calls();
+  // Plan-1's faces in the face pool take the colour.
+  const auto plan1_colours = [&] {
+    std::vector<viewer3d::ColorRGB> out;
+    const Mesh& m = st.s().viewer3d.Meshes[1];
+    for (int f = m.FaceFirst; f < m.FaceFirst + m.FaceCount; ++f)
+      out.push_back(st.s().viewer3d.FacePool[static_cast<size_t>(f)].Color);
+    return out;
+  };
+  ASSERT_EQ(plan1_colours().size(), 322u);
   const int32_t on_bar = w.spectrum().Point(5, 5);
   ASSERT_NE(on_bar, -1);
   w.SpectrumMouse(5, 5, false);
   EXPECT_EQ(st.s().shell.PickedColour, on_bar);
-  const viewer3d::ColorRGB rgb = viewer3d::ColorToRGB(on_bar);
-  EXPECT_EQ(viewer.back(), "SetMeshColor 1 " + std::to_string(static_cast<int>(rgb.R)) + " " +
-                               std::to_string(static_cast<int>(rgb.G)) + " " + std::to_string(static_cast<int>(rgb.B)));
+  EXPECT_EQ(plan1_colours(), std::vector<viewer3d::ColorRGB>(322, viewer3d::ColorToRGB(on_bar)));
+  EXPECT_EQ(st.s().viewer3d.FacePool[322].Reflectivity, 0.5f);
   w.SpectrumMouse(-10, -10, false);
   EXPECT_EQ(st.s().shell.PickedColour, on_bar);
-  EXPECT_EQ(viewer.back(), "SetMeshColor 1 255 255 255");
+  EXPECT_EQ(plan1_colours(), std::vector<viewer3d::ColorRGB>(322, viewer3d::ColorRGB{255, 255, 255}));
 
   const double width = w.shade().PixelWidth();
   w.ShadeMouse(width / 2, false);
