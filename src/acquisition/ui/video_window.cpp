@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "platform/ui/desktop_grab.h"
+
 namespace dorva::acquisition::ui {
 
 VideoWindow::VideoWindow(port::CaptureDriver& driver, QWidget* parent) : QWidget(parent), driver_(driver) {
@@ -21,18 +23,7 @@ void VideoWindow::Destroy() {
   hide();
 }
 
-QImage VideoWindow::ToQImage(const raster::Image& picture) {
-  QImage out(picture.Width(), picture.Height(), QImage::Format_RGB32);
-  for (int32_t y = 0; y < picture.Height(); ++y) {
-    const raster::Colour* src = picture.Row(y);
-    auto* dst = reinterpret_cast<QRgb*>(out.scanLine(y));
-    for (int32_t x = 0; x < picture.Width(); ++x) {
-      raster::Colour c = src[x];
-      dst[x] = qRgb(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF));
-    }
-  }
-  return out;
-}
+QImage VideoWindow::ToQImage(const raster::Image& picture) { return dorva::ui::ToQImage(picture); }
 
 void VideoWindow::RefreshFrame() {
   raster::Image frame;

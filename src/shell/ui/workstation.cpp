@@ -7,7 +7,9 @@
 #include <QUrl>
 #include <optional>
 
+#include "acquisition/ui/one_clik.h"
 #include "acquisition/ui/video_window.h"
+#include "platform/ui/desktop_grab.h"
 #include "machine/machine_room.h"
 #include "planning/services.h"
 #include "planning/ui/dianm.h"
@@ -84,7 +86,9 @@ class QtCaptureHost : public acquisition::RoughDirectoryHost {
   void SetMenuChecked(std::string_view item, bool on) override { windows_.SetMenuChecked(item, -1, on); }
   void SetTimerEnabled(int timer, bool on) override { windows_.SetTimerEnabled(timer, on); }
   void ShowWindow(std::string_view window) override {
-    if (forms_.IsRegistered(window)) forms_.Show(window);
+    if (!forms_.IsRegistered(window)) return;
+    forms_.Show(window);
+    if (ui::Form* f = forms_.Find(window)) f->activateWindow();
   }
   void FocusMainWindow() override { windows_.Activate("main1"); }
   bool SettingsUnlocked() const override { return ctx && settings::SettingsUnlocked(ctx->s.shell); }
@@ -261,6 +265,10 @@ struct Workstation::Parts {
     forms.Register<ProgressWindow>("mains1", c);
     forms.Register<FindWindow>("frmFind");
     forms.Register<Dianm>("dianm", &state);
+    // The region grab cuts from the screen; where it cannot be grabbed, from
+    // the main window's own image.
+    forms.Register<acquisition::ui::OneClik>(
+        "OneClik", &paths, &op, acquisition::ui::OneClik::Snapshot([this] { return ui::GrabDesktop(forms.Find("main1")); }));
     settings::RegisterSettingsForms(forms, settings_ctx);
     records.RegisterEntryWindow();
     using Spec = ToolWindowPlaceholder::Spec;

@@ -88,7 +88,10 @@ class ShellFitWindowHost : public fitting::FitWindowHost {
   void SetCutLineVisible(bool visible) override { c_.viewer().SetMeshVisible(3, visible); }
   bool OutlinesVisible() const override { return c_.seams.viewer->MeshVisible(4); }
   void ActivatePlanShape() override { c_.viewer().ActivatePlanShape(); }
-  void ShowOneClik() override {}
+  void ShowOneClik() override {
+    c_.windows.SetVisible("OneClik", true);
+    c_.windows.Activate("OneClik");
+  }
   fitting::PictureSlots& Pictures() override { return pictures_; }
 
  private:
