@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "acquisition/ui/one_clik.h"
+#include "acquisition/ui/video_level_windows.h"
 #include "acquisition/ui/video_window.h"
 #include "platform/ui/desktop_grab.h"
 #include "machine/machine_room.h"
@@ -273,7 +274,16 @@ struct Workstation::Parts {
     records.RegisterEntryWindow();
     using Spec = ToolWindowPlaceholder::Spec;
     auto placeholder = [&](const char* name, Spec spec) { forms.Register<ToolWindowPlaceholder>(name, c, spec); };
-    placeholder("main13", Spec{"Video Brightness & Contrast Settings- II", "autwin", 4500, 1800, {}});
+    using acquisition::ui::PresetWindow;
+    const acquisition::ui::CaptureSource capture = [this]() -> acquisition::CaptureChannel& {
+      return devices.capture();
+    };
+    forms.Register<acquisition::ui::CtrlWindow>("CTRL", &state, capture);
+    forms.Register<PresetWindow>("form5", &state, capture, acquisition::PresetLevels::Preset::kMeasure,
+                                 std::string(acquisition::ui::kMeasurePresetCaption), std::function<void()>());
+    forms.Register<PresetWindow>("main13", &state, capture, acquisition::PresetLevels::Preset::kLive,
+                                 std::string(acquisition::ui::kLivePresetCaption),
+                                 std::function<void()>([this] { windows.SetMenuChecked("autwin", -1, false); }));
     placeholder("main16", Spec{"Zentrix PANEL", "Autocy", 4500, 3000,
                                {{"Label13", 0}, {"Label13", 1}, {"Label13", 2}, {"Label13", 3}, {"Label9", 0},
                                 {"Label9", 1}}});
