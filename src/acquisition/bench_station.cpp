@@ -5,14 +5,11 @@ namespace dorva::acquisition {
 bench::CalibrationSeed CalibrationSeedOf(const SharedState& s) {
   const auto& c = s.shell.calibration;
   bench::CalibrationSeed seed;
+  // The camera's scale, axis and plate are the bench's: a station's
+  // calibration says where the program takes them to be, as on a real
+  // bench, and a wrong one measures wrong.
   seed.CaptureWidth = c.CaptureWidth;
   seed.CaptureHeight = c.CaptureHeight;
-  seed.PixelsPerMm = c.PixelsPerMm;
-  seed.TopPixelsPerMm = c.TopPixelsPerMm;
-  seed.SideAxisX = c.SideAxisX;
-  seed.TopAxisX = c.TopAxisX;
-  seed.TopAxisY = c.TopAxisY;
-  seed.BaseRow = s.plan.BaseRow[0];
   seed.StepsPerEighthTurn = c.StepsPerEighthTurn;
   return seed;
 }

@@ -11,7 +11,8 @@
 
 namespace dorva::acquisition {
 
-// The bench's camera values from the live calibration.
+// What the bench takes from the live calibration: the frame size and the
+// steps of a turn.
 bench::CalibrationSeed CalibrationSeedOf(const SharedState& s);
 // The board the settings describe, as the bench wires it.
 bench::BenchWiring BenchWiringOf(const SharedState& s);

@@ -51,6 +51,7 @@ ParsedBenchConfig ParseBenchConfig(std::string_view text, const std::string& nam
   auto whole = [](int32_t& field) -> Setter { return [&field](std::string_view v) { return ToInt(v, field); }; };
   const std::map<std::string_view, Setter> keys = {
       {"stone", [&c](std::string_view v) { c.stone = std::string(v); return !v.empty(); }},
+      {"gauge", [&c](std::string_view v) { c.gauge = std::string(v); return !v.empty(); }},
       {"offset_x", real(c.offset_x)},
       {"offset_y", real(c.offset_y)},
       {"tilt", real(c.tilt)},

@@ -2,13 +2,16 @@
 // "bench.txt": how the simulated bench is set up. One "key=value" a line,
 // '#' starts a comment. Keys:
 //   stone=FILE            the stone (default the shipped rough)
+//   gauge=FILE            the calibration gauge (default the shipped one)
 //   offset_x=, offset_y=  mm, the stone's offset from the axis
 //   tilt=, tilt_axis=     degrees: tilt about the horizontal axis at that azimuth
 //   pixels_per_mm=, axis_x=, base_row=, top_pixels_per_mm=, top_axis_x=, top_axis_y=
 //   steps_per_eighth_turn=, turn_sense= (1 or -1), width=, height=
 //   noise= (sigma, grey levels), seed=, laser_inverted= (0/1)
 //   height_switch=, focus_switch= (half-steps from power-on to the home switch)
-// Camera values not given come from the calibration at start-up.
+// The camera's scale, axis and plate not given are the bench's own (the
+// bench constants), whatever a station's calibration says; its frame size
+// and the turn's steps not given come from the calibration at start-up.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,6 +23,7 @@ namespace dorva::bench {
 
 struct BenchConfig {
   std::string stone;
+  std::string gauge;
   double offset_x = 0, offset_y = 0, tilt = 0, tilt_axis = 0;
   std::optional<double> pixels_per_mm, axis_x, base_row, top_pixels_per_mm, top_axis_x, top_axis_y;
   std::optional<int32_t> steps_per_eighth_turn, width, height;
@@ -38,7 +42,9 @@ struct ParsedBenchConfig {
 };
 ParsedBenchConfig ParseBenchConfig(std::string_view text, const std::string& name);
 
-// The calibration values the bench falls back on (0 = not set).
+// The calibration values the bench falls back on (0 = not set). A station
+// hands in only its frame size and steps (CalibrationSeedOf): the optics
+// are the bench's own.
 struct CalibrationSeed {
   double CaptureWidth = 0, CaptureHeight = 0;
   double PixelsPerMm = 0, TopPixelsPerMm = 0;

@@ -25,5 +25,6 @@ inline constexpr double kNoiseSigma = 2.0;
 
 inline constexpr char kBenchFileName[] = "bench.txt";
 inline constexpr char kDefaultStone[] = "stones/rough-octahedron.obj";
+inline constexpr char kDefaultGauge[] = "stones/gauge.obj";  // written by stones/make-gauge.py
 
 }  // namespace dorva::bench

@@ -20,13 +20,17 @@ BenchSetup LoadBenchSetup(const std::filesystem::path& station_folder, const std
   }
   setup.geometry = ResolveGeometry(setup.config, calibration);
 
-  std::filesystem::path stone = setup.config.stone.empty() ? std::filesystem::path(kDefaultStone)
-                                                           : std::filesystem::path(setup.config.stone);
-  if (stone.is_relative()) {
-    std::filesystem::path local = station_folder / stone;
-    stone = std::filesystem::exists(local, ec) ? local : shipped_folder / stone;
-  }
-  auto model = ReadObjFile(stone);
+  // A relative name is the station's file when it has one, else the shipped one.
+  auto find = [&](const std::string& named, const char* fallback) {
+    std::filesystem::path file(named.empty() ? fallback : named);
+    if (file.is_relative()) {
+      std::filesystem::path local = station_folder / file;
+      file = std::filesystem::exists(local, ec) ? local : shipped_folder / file;
+    }
+    return file;
+  };
+  setup.gauge = find(setup.config.gauge, kDefaultGauge);
+  auto model = ReadObjFile(find(setup.config.stone, kDefaultStone));
   if (!model) {
     op.Tell(model.error().message, "Bench", Icon::Exclamation);
     return setup;
@@ -34,6 +38,14 @@ BenchSetup LoadBenchSetup(const std::filesystem::path& station_folder, const std
   setup.stone = PlaceOnPlate(*model, {setup.config.offset_x, setup.config.offset_y, setup.config.tilt,
                                       setup.config.tilt_axis});
   return setup;
+}
+
+Result<StoneModel> ReadGauge(const std::filesystem::path& file) {
+  auto model = ReadObjFile(file);
+  if (!model) return model;
+  // Only a closed solid has one silhouette whichever way the faces turn.
+  if (!model->closed) return Fail("\"" + file.string() + "\" is not a closed solid");
+  return PlaceOnPlate(*model, {});
 }
 
 namespace {
@@ -68,6 +80,13 @@ VirtualCamera& VirtualBench::camera() {
     camera_ = VirtualCamera(setup_.stone, g, setup_.config.noise, setup_.config.seed);
   }
   return camera_;
+}
+
+StoneModel VirtualBench::SwapStone(StoneModel placed) {
+  camera();  // the frame size the station gave first
+  std::swap(setup_.stone, placed);
+  camera_ = VirtualCamera(setup_.stone, setup_.geometry, setup_.config.noise, setup_.config.seed);
+  return placed;
 }
 
 CameraView VirtualBench::View() const {

@@ -23,7 +23,12 @@ struct BenchSetup {
   BenchConfig config;
   BenchGeometry geometry;
   StoneModel stone;  // placed on the plate; empty after a bad stone file
+  std::filesystem::path gauge;  // the calibration gauge's file, found as the stone's
 };
+
+// The gauge from its file, centred on the plate: a closed solid, or why not
+// (the message names the file).
+Result<StoneModel> ReadGauge(const std::filesystem::path& file);
 
 // Reads "bench.txt" of the station folder when there is one and the stone it
 // names (relative names against the station folder, then the shipped
@@ -44,6 +49,9 @@ class VirtualBench : public port::CaptureDriver, public port::CaptureCard {
                std::function<std::filesystem::path()> current_folder);
 
   VirtualMachine& machine() { return machine_; }
+  // Puts another solid on the plate (the gauge for a calibration) and hands
+  // back the one that stood there; the camera shows the new one at once.
+  StoneModel SwapStone(StoneModel placed);
   VirtualCamera& camera();
   VirtualOverlay& overlay() { return overlay_; }
   port::GlobalMemory& memory() { return memory_; }

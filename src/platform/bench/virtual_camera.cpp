@@ -14,6 +14,9 @@ namespace {
 constexpr double kDeg = std::numbers::pi / 180.0;
 constexpr double kBandSigma = 1.5;  // px, the laser band's half-width
 constexpr int kBandReach = 6;       // px either side that the band lights
+// The calibration names a column or row by its pixel's centre, as the
+// measuring formulas take it: column c is x = c + 0.5 of the raster.
+constexpr double kCentre = 0.5;
 
 struct P2 {
   double x, y;
@@ -88,8 +91,9 @@ std::vector<VirtualCamera::Edge> VirtualCamera::OutlineEdges(const CameraView& v
   for (size_t i = 0; i < p.size(); ++i) {
     const Vec3& v = stone_.vertices[i];
     double x = v.x * c - v.y * s, y = v.x * s + v.y * c;
-    p[i] = view.top ? P2{g.top_axis_x + g.top_pixels_per_mm * x, g.top_axis_y - g.top_pixels_per_mm * y}
-                    : P2{g.axis_x + g.pixels_per_mm * x, g.base_row - g.pixels_per_mm * v.z};
+    p[i] = view.top ? P2{g.top_axis_x + kCentre + g.top_pixels_per_mm * x,
+                         g.top_axis_y + kCentre - g.top_pixels_per_mm * y}
+                    : P2{g.axis_x + kCentre + g.pixels_per_mm * x, g.base_row + kCentre - g.pixels_per_mm * v.z};
   }
   std::vector<Edge> edges;
   auto emit = [&edges](const P2& a, const P2& b) {
@@ -243,8 +247,8 @@ std::vector<float> VirtualCamera::Coverage(const CameraView& view) const {
   if (stone_.empty()) return cov;
   double lo = -std::numeric_limits<double>::infinity(), hi = std::numeric_limits<double>::infinity();
   if (!view.top && std::isfinite(view.clip_radius)) {
-    lo = geometry_.axis_x - geometry_.pixels_per_mm * view.clip_radius;
-    hi = geometry_.axis_x + geometry_.pixels_per_mm * view.clip_radius;
+    lo = geometry_.axis_x + kCentre - geometry_.pixels_per_mm * view.clip_radius;
+    hi = geometry_.axis_x + kCentre + geometry_.pixels_per_mm * view.clip_radius;
   }
   int32_t r0 = 0, r1 = 0;
   RasterizeRows(OutlineEdges(view), lo, hi, cov, r0, r1);
@@ -294,7 +298,7 @@ std::vector<double> VirtualCamera::LaserBandCentres(const CameraView& view) cons
     }
   }
   for (int32_t r = 0; r < g.height; ++r) {
-    const double z = (g.base_row - (r + 0.5)) / g.pixels_per_mm;
+    const double z = (g.base_row - r) / g.pixels_per_mm;
     double best = -std::numeric_limits<double>::infinity();
     for (const auto& [a, b] : segments) {
       double z0 = std::min(a.y, b.y), z1 = std::max(a.y, b.y);
@@ -353,7 +357,7 @@ void VirtualCamera::Render(const CameraView& view, raster::Image& frame) {
       const double cx = centres[r];
       for (int32_t x = 0; x < W; ++x) {
         double v = dark;
-        double dx = x + 0.5 - cx;
+        double dx = x - cx;
         if (std::isfinite(cx) && std::abs(dx) <= kBandReach)
           v += (bright - dark) * std::exp(-dx * dx / (2 * kBandSigma * kBandSigma));
         put(row, x, v, base + x);

@@ -2,7 +2,9 @@
 // The simulated camera: renders the bench stone as the side camera (the
 // orthographic projection at the turntable angle) or the top camera sees it,
 // dark on the back-lit ground, or, with the lights off and the laser on, the
-// laser light-section band. Pixel (c, r) covers [c, c+1) x [r, r+1); edges
+// laser light-section band. Pixel (c, r) covers [c, c+1) x [r, r+1); the
+// axis column, the plate's row and the top camera's centre lie at their
+// pixels' centres (c + 0.5, r + 0.5), where the calibration puts them; edges
 // are area-coverage; seeded noise; the card's levels act linearly.
 #include <cmath>
 #include <cstdint>
@@ -39,7 +41,8 @@ class VirtualCamera {
 
   // Silhouette coverage 0..1 per pixel, row by row (no levels, no noise).
   std::vector<float> Coverage(const CameraView& view) const;
-  // Column of the laser band's centre per row, NaN where the sheet meets nothing.
+  // Column of the laser band's centre per row (the column number of the pixel
+  // it centres on), NaN where the sheet meets nothing.
   std::vector<double> LaserBandCentres(const CameraView& view) const;
 
   const BenchGeometry& geometry() const { return geometry_; }

@@ -31,7 +31,7 @@ StationDevices::Rig& StationDevices::rig() {
     r->bench = std::make_unique<bench::VirtualBench>(setup, acquisition::BenchWiringOf(s_), &clock_,
                                                      [this] { return paths_.current_folder(); });
     // The first port write comes before "PLN" is read: the camera takes the
-    // station's calibration when it first shows the stone.
+    // station's frame size when it first shows the stone.
     r->bench->CalibrateCameraAtFirstUse([this] { return acquisition::CalibrationSeedOf(s_); });
     r->port = options_.wrap_port ? options_.wrap_port(r->bench->machine()) : nullptr;
     if (!r->port) r->port = &r->bench->machine();

@@ -259,7 +259,16 @@ TEST(EdgeScanMci, RowBuffersAgainstTheThresholdScan) {
     EXPECT_EQ(s.acq.LeftEdgeX[row - 1 + 3], threshold.LeftEdgeX[row + 3] + 4) << row;
     EXPECT_EQ(s.acq.RightEdgeX[row - 1 + 3], threshold.RightEdgeX[row + 3] + 4) << row;
   }
-  EXPECT_EQ(s.acq.ProfileLandmarks[7], threshold.ProfileLandmarks[7] + 1);
+  // The row buffers end one row below the first row whose dark run is one
+  // pixel or none; the threshold scan compares the stored x, EdgeOffsetX
+  // added either side, and goes on through a one-pixel row.
+  double top = threshold.ProfileLandmarks[7];
+  for (int row = 535; row > top; --row)
+    if (threshold.RightEdgeX[row + 3] - threshold.LeftEdgeX[row + 3] <= 2) {
+      top = row;
+      break;
+    }
+  EXPECT_EQ(s.acq.ProfileLandmarks[7], top + 1);
   EXPECT_EQ(s.acq.OverlayFrozen, 1);
   EXPECT_FALSE(r.bench().overlay().frozen());
   EXPECT_TRUE(r.Boxes().empty());

@@ -70,8 +70,10 @@ std::string ObjOf(const Shape& s) {
 
 // Support of the true slice at picture height y (tracer rows count from 1)
 // in direction (dx, dz) of the rough's frame (x = bench x, z = bench y).
+// The camera's plate lies at the centre of picture row base_row, and a row
+// number names its centre.
 double TrueSupport(const Shape& s, const bench::BenchGeometry& g, int32_t y, double dx, double dz, double& area) {
-  const double row = g.height / 2.0 - y - 0.5;
+  const double row = g.height / 2.0 - y - 1;
   const double r = RadiusAt((g.base_row - row) / kPpmm);
   area = 0;
   if (r <= 0) return -1;
@@ -123,8 +125,10 @@ TEST(RoughCreationGroundTruth, BenchCameraViewsGiveTheSolid) {
       ImageCreateRoutines routines;
       const RoughCreationResult r = routines.CreateRoughFromImages(in, host);
       ASSERT_EQ(r.Outcome, RoughOutcome::Built) << r.Reason();
-      EXPECT_NEAR(r.AxisX, g.axis_x + 0.5, 0.5) << "tracer column c covers [c - 1, c)";
-      EXPECT_NEAR(r.ActualHeight, 5 * kPpmm, 1);
+      // The axis at picture column 320's centre is tracer column 321.
+      EXPECT_NEAR(r.AxisX, g.axis_x + 1, 0.5) << "tracer column c is picture column c - 1";
+      // The tracer's height runs from the first to the last dark row's centre.
+      EXPECT_NEAR(r.ActualHeight, 5 * kPpmm - 1, 1);
       const auto& planes = r.CreatedRough->Planes();
       double trueVolume = 0, worst = 0;
       int compared = 0;

@@ -110,6 +110,11 @@ Pt Turn(Pt p, double deg) {
   return {p.x * c - p.y * s, p.x * s + p.y * c};
 }
 
+// The calibration names a column or row by its pixel's centre: column c,
+// row r is the point (c + 0.5, r + 0.5) of the raster, whose pixel (c, r)
+// covers [c, c + 1) x [r, r + 1).
+constexpr double kCentre = 0.5;
+
 // The side silhouette: the turned outline's x extent over the height, or a
 // triangle up to the apex.
 Poly SideOutline(const Solid& s, double deg, const BenchGeometry& g) {
@@ -120,17 +125,19 @@ Poly SideOutline(const Solid& s, double deg, const BenchGeometry& g) {
     hi = std::max(hi, t.x);
   }
   for (const Pt& p : s.base) cx += Turn(p, deg).x / s.base.size();
-  double xl = g.axis_x + g.pixels_per_mm * lo, xr = g.axis_x + g.pixels_per_mm * hi;
-  double top = g.base_row - g.pixels_per_mm * s.height;
-  if (s.pyramid) return {{xl, g.base_row}, {xr, g.base_row}, {g.axis_x + g.pixels_per_mm * cx, top}};
-  return {{xl, g.base_row}, {xr, g.base_row}, {xr, top}, {xl, top}};
+  const double axis = g.axis_x + kCentre, base = g.base_row + kCentre;
+  double xl = axis + g.pixels_per_mm * lo, xr = axis + g.pixels_per_mm * hi;
+  double top = base - g.pixels_per_mm * s.height;
+  if (s.pyramid) return {{xl, base}, {xr, base}, {axis + g.pixels_per_mm * cx, top}};
+  return {{xl, base}, {xr, base}, {xr, top}, {xl, top}};
 }
 
 Poly TopOutline(const Solid& s, double deg, const BenchGeometry& g) {
   Poly out;
   for (const Pt& p : s.base) {
     Pt t = Turn(p, deg);
-    out.push_back({g.top_axis_x + g.top_pixels_per_mm * t.x, g.top_axis_y - g.top_pixels_per_mm * t.y});
+    out.push_back({g.top_axis_x + kCentre + g.top_pixels_per_mm * t.x,
+                   g.top_axis_y + kCentre - g.top_pixels_per_mm * t.y});
   }
   return out;
 }
@@ -235,7 +242,7 @@ TEST(VirtualCameraTest, LaserBandSitsAtRadiusTimesSinThirty) {
       int brightest = 0;
       for (int x = 0; x < g.width; ++x)
         if ((frame.GetPixel(x, 120) & 0xFF) > (frame.GetPixel(brightest, 120) & 0xFF)) brightest = x;
-      EXPECT_NEAR(brightest + 0.5, want, 1.0);
+      EXPECT_NEAR(brightest, want, 1.0);  // a column number names its pixel's centre
       EXPECT_LE(frame.GetPixel(5, 120) & 0xFF, 20);
     }
   }

@@ -147,23 +147,27 @@ int WidestDarkRow(const raster::Image& frame) {
 }
 
 // The bench is made at the first port write, before "PLN" is read; its
-// camera still shows the stone at the station's scale, unless bench.txt
-// names its own. The brilliant (D 6.50 mm) stands in for the default stone
-// from the station's own stones folder.
-TEST(shell_Startup, TheBenchCameraShowsTheStoneAtTheStationCalibration) {
+// camera shows the stone at the bench's own scale, 50 px/mm, whatever the
+// station's calibration says (as a real camera would), unless bench.txt
+// names its own; its frames take the station's capture size. The brilliant
+// (D 6.50 mm) stands in for the default stone from the station's own
+// stones folder.
+TEST(shell_Startup, TheBenchCameraShowsTheStoneAtItsOwnScale) {
   struct Case {
     const char* bench_txt;  // nullptr: no bench.txt
+    int station_scale;      // PLN "Rat11", 0: the template's
     double pixels_per_mm;
   };
-  const Case cases[] = {{nullptr, 50}, {"noise=0\n", 50}, {"pixels_per_mm=40\n", 40}};
+  const Case cases[] = {{nullptr, 0, 50}, {"noise=0\n", 0, 50}, {"pixels_per_mm=40\n", 0, 40}, {nullptr, 40, 50}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.bench_txt ? c.bench_txt : "(no bench.txt)");
+    SCOPED_TRACE(std::string(c.bench_txt ? c.bench_txt : "(no bench.txt)") + " " + std::to_string(c.station_scale));
     Station st;
     fs::create_directories(st.File("stones"));
     fs::copy_file(fs::path(DORVA_SOURCE_DIR) / "stones/round-brilliant.obj", st.File("stones/rough-octahedron.obj"));
     if (c.bench_txt) WriteText(st.File("bench.txt"), c.bench_txt);
+    if (c.station_scale) SetInt16Slots(st.File("PLN"), {{0, c.station_scale}, {1, 0}});
     ASSERT_TRUE(st.Start());
-    ASSERT_EQ(st.s().shell.calibration.PixelsPerMm, 50);
+    ASSERT_NEAR(st.s().shell.calibration.PixelsPerMm, c.station_scale ? c.station_scale : 49.85, 1e-9);
     raster::Image frame;
     ASSERT_TRUE(st.ws->devices().capture().GrabFrame(frame));
     EXPECT_EQ(frame.Width(), static_cast<int32_t>(st.s().shell.calibration.CaptureWidth));
