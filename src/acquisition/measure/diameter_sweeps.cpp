@@ -1,6 +1,7 @@
 // The girdle-width sweeps over a turn, the overhang sweeps over half a turn,
 // live and over the stored series, and the gauge calibration.
 #include <cmath>
+#include <string>
 
 #include "acquisition/measure/edge_angles.h"
 #include "acquisition/measure/edge_scan.h"
@@ -256,29 +257,37 @@ void CalibrateFromGauge(MeasureRig& rig) {
   a.FourViewMode = 0;
   s.shell.MeasureFailed = 0;
   a.HeightSum = 0;
-  // A gauge without a diameter cannot give a scale.
-  bool failed = c.GaugeDiameter == 0;
-  for (int view = 0; view < 8 && !failed; ++view) {
-    a.ViewIndex = static_cast<int16_t>(view);
-    ScanSilhouette(rig);
-    failed = !MeasureViewWidth(rig);
-  }
-  // A scale the calibration record cannot hold is no scale either.
-  const double perMm = failed ? 0 : a.DiameterMean / 8 * 100 / c.GaugeDiameter;
-  const auto whole = vb::ToInt16(perMm);
-  const auto baseShift = vb::ToInt16(perMm * c.GaugeHeight * 0.01);
-  if (failed || !whole || !baseShift) {
+  // A calibration that cannot be had writes nothing: the old one stays, and
+  // the operator hears why (a failed view has said it with its report).
+  auto refuse = [&](const std::string& why) {
     s.plan.Diameter[0] = c.GaugeDiameter / 100.0;
     s.shell.MeasureFailed = 0;
-    return;
+    if (!why.empty()) rig.op.Tell(why + kCalibrationUnchanged, kGaugeCalibrationTitle, Icon::Exclamation);
+  };
+  if (c.GaugeDiameter <= 0) return refuse("The gauge's diameter (\"Dia\") is not set.");
+  for (int view = 0; view < 8; ++view) {
+    a.ViewIndex = static_cast<int16_t>(view);
+    ScanSilhouette(rig);
+    if (!MeasureViewWidth(rig)) return refuse("");
   }
+  if (!(a.DiameterMean > 0)) return refuse("The gauge measured 0 picture units across.");
+  const double perMm = a.DiameterMean / 8 * 100 / c.GaugeDiameter;
+  const auto whole = vb::ToInt16(perMm);
+  const auto baseShift = vb::ToInt16(perMm * c.GaugeHeight * 0.01);
+  const double heights = a.HeightSum / 8;
+  const double baseRow = baseShift ? s.plan.BaseRow[0] + *baseShift - heights : 0;
+  // The editor holds whole numbers below 32,768: the scale's whole part and
+  // the base row must fit its boxes.
+  if (!whole || *whole < 1 || !baseShift || !vb::ToInt16(baseRow))
+    return refuse("The gauge gives " + vb::Format(perMm, "0.00") + " picture units per mm and base row " +
+                  vb::Format(baseRow, "0") + ", beyond what the calibration holds.");
   s.plan.Diameter[0] = a.DiameterMean / 8;
   c.PixelsPerMm = perMm;
   c.SideScale1Whole = *whole;
   c.SideScale1Hundredths = vb::ToInt16(vb::Val(vb::Format((perMm - *whole) * 100, "00"))).value_or(0);
-  a.HeightSum /= 8;
+  a.HeightSum = heights;
   s.CurrentPlan = 0;
-  s.plan.BaseRow[0] = s.plan.BaseRow[0] + *baseShift - a.HeightSum;
+  s.plan.BaseRow[0] = baseRow;
   a.ActualHeight = c.PixelsPerMm * c.GaugeHeight * 0.01;
   c.SaveLiveCalibration = 1;
   rig.services.SaveCalibrationRecord();

@@ -26,8 +26,13 @@ void SweepDiameterStored(MeasureRig& rig);
 // The overhang beyond the plan's girdle over half a turn, live and stored.
 void SweepDiameterLive40(MeasureRig& rig);
 void SweepDiameterStored40(MeasureRig& rig);
-// The scale from a gauge of known diameter (nothing calls it).
+// The side camera's scale and the base row from a gauge of known diameter
+// and height standing on the turntable. One that cannot be had (no gauge
+// size, a failed view, nothing measured, values the record cannot hold)
+// leaves the calibration as it was and says why.
 void CalibrateFromGauge(MeasureRig& rig);
+inline constexpr char kGaugeCalibrationTitle[] = "Gauge Calibration";
+inline constexpr char kCalibrationUnchanged[] = " The calibration is unchanged.";
 void ShowProgressWindow(MeasureRig& rig);
 
 // Steps the sequences share.

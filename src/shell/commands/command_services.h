@@ -89,6 +89,9 @@ class CommandServices {
   virtual void SweepDiameterStored() = 0;
   virtual void SweepDiameterLive40() = 0;
   virtual void SweepDiameterStored40() = 0;
+  // The gauge calibration (Settings menu): the side camera's scale and the
+  // base row from the gauge on the turntable.
+  virtual void GaugeCalibration() {}
 
   // ---- planning ----
   virtual void RefreshProportions() = 0;

@@ -120,6 +120,10 @@ class ShellCommandServices : public CommandServices {
   void ImportFromCalculator() override;
   void ShowPriceList() override;
 
+  // The gauge calibration: the gauge on the turntable, the side camera's
+  // scale and the base row measured from it, the stone back on.
+  void GaugeCalibration() override;
+
  private:
   class Placement;
   class Measuring;

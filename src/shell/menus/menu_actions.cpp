@@ -125,6 +125,12 @@ void RunCommand(ShellContext& c, const MenuItemDef& item) {
       }
       c.devices.ResumeLiveVideo();
       break;
+    case Command::kGaugeCalibration:
+      if (Unlocked(c) && c.seams.commands) {
+        c.seams.commands->GaugeCalibration();
+        s.shell.SettingsChanged = 1;
+      }
+      break;
     case Command::kViewOption: c.viewer().ViewOption(item.name, item.index); break;
     case Command::kFitOpen: c.fitting().mnuOpen_Click(); break;
     case Command::kFitSaveAs: c.fitting().mnuSaveAs_Click(); break;

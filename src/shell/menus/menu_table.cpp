@@ -104,6 +104,7 @@ void SettingsMenu(TableBuilder& t) {
   t.Settings("calibration", "Calibration-&1", "form1", R | S);
   t.Settings("clb2", "Calibration-&2", "rec2", S);
   t.Cmd("Settings", "diacl", -1, "&Dia-Calibration", Command::kDiaCalibration, 0, "txtnm");
+  t.Cmd("Settings", "gaugecl", -1, "&Gauge-Calibration", Command::kGaugeCalibration);
   t.Settings("clppr", "Col&ors-def", "CLRS", R | S);
   t.Settings("fildef", "New &File-def", "filldef", S);
   t.Picture("Settings", "bri1", -1, "&Img-Set(Don't Disturb)");

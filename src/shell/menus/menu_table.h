@@ -21,7 +21,7 @@ enum class Command {
   kPrintPhotoPictures, kPrintPhotoScreen, kOutlineImage, kPrintOutlinePictures, kPrintOutlineScreen,
   kShowImagePrint, kShowScreenImagePrint, kExit, kSendToOracle,
   // Settings
-  kShowSettings, kDiaCalibration,
+  kShowSettings, kDiaCalibration, kGaugeCalibration,
   // 3D settings and mapping
   kViewOption, kFitOpen, kFitSaveAs, kSplitExportMark, kSplit, kSelectSplitPiece, kExport,
   kSplitAndExport, kLaserMark,

@@ -131,13 +131,18 @@ struct RigParts {
   const bench::BenchSetup* setup = nullptr;
   FrameDriver* driver = nullptr;
   port::MachinePort* port = nullptr;
+  const SharedState* state = nullptr;  // start from these values, not the test bench's
 };
 
 class Rig {
  public:
   explicit Rig(RigParts parts = {}) : paths_(dir_.path) {
-    state_ = std::make_unique<SharedState>(MakeStartState());
-    TestCalibration(*state_);
+    if (parts.state) {
+      state_ = std::make_unique<SharedState>(*parts.state);
+    } else {
+      state_ = std::make_unique<SharedState>(MakeStartState());
+      TestCalibration(*state_);
+    }
     port::MachinePort* port = parts.port ? parts.port : &null_port_;
     CaptureDevices devices;
     if (parts.setup) {

@@ -359,12 +359,42 @@ TEST(MeasureSequenceGauge, ScaleFromAGaugeOfKnownDiameter) {
   EXPECT_EQ(t.rig.services.Count("SaveCalibration"), 1);
   EXPECT_EQ(t.rig.services.Count("Char 106"), 1);  // "j"
   EXPECT_EQ(s.shell.calibration.SaveLiveCalibration, 0);
-  // A gauge of no diameter gives no scale.
-  SequenceRig z;
-  z.s().shell.calibration.GaugeDiameter = 0;
-  z.s().shell.calibration.PixelsPerMm = 42;
-  CalibrateFromGauge(z.r());
-  EXPECT_EQ(z.s().shell.calibration.PixelsPerMm, 42);
+  EXPECT_TRUE(t.rig.Boxes().empty());
+}
+
+TEST(MeasureSequenceGauge, AGaugeThatGivesNoScaleWritesNothingAndSaysWhy) {
+  struct Case {
+    const char* name;
+    int16_t diameter;  // "Dia", hundredths of a mm
+    bool bright;       // no stone in the frames
+    const char* said;  // the one box, in part
+  };
+  const Case cases[] = {
+      {"no gauge size", 0, false, "(\"Dia\") is not set."},
+      {"a view fails", 650, true, kCanNotMeasure},
+      // 324 px over 0.01 mm: a scale and a base row no box can hold.
+      {"a scale beyond the record", 1, false, "beyond what the calibration holds."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SequenceRig z;
+    if (c.bright) z.driver.frame = [](int) { return raster::Image(768, 576, Grey(230)); };
+    CalibrationValues& cal = z.s().shell.calibration;
+    cal.GaugeDiameter = c.diameter;
+    cal.GaugeHeight = 300;
+    cal.PixelsPerMm = 42;
+    cal.SideScale1Whole = 42;
+    z.s().plan.BaseRow[0] = 540;
+    CalibrateFromGauge(z.r());
+    EXPECT_EQ(cal.PixelsPerMm, 42);
+    EXPECT_EQ(cal.SideScale1Whole, 42);
+    EXPECT_EQ(z.s().plan.BaseRow[0], 540);
+    EXPECT_EQ(z.rig.services.Count("SaveCalibration"), 0);
+    EXPECT_EQ(z.rig.services.Count("Char 106"), 0);
+    EXPECT_EQ(z.s().shell.MeasureFailed, 0);
+    ASSERT_EQ(z.rig.Boxes().size(), 1u);
+    EXPECT_NE(z.rig.Boxes()[0].find(c.said), std::string::npos) << z.rig.Boxes()[0];
+  }
 }
 
 }  // namespace

@@ -151,8 +151,10 @@ TEST_F(SettingsNewStation, EverySettingsWindowLoadsAndUnloadsWithoutAQuestion) {
   // What the fresh station applies: the simulated bench, a planning machine.
   const MainSettingsValues& m = state_.shell.settings;
   const CalibrationValues& c = state_.shell.calibration;
-  EXPECT_EQ(c.PixelsPerMm, bench::kPixelsPerMm);
-  EXPECT_EQ(c.TopPixelsPerMm, bench::kPixelsPerMm);
+  // The gauge calibration's scale: the bench's 50 less what the scans' first
+  // to last dark pixel leave out of the 6.50 mm gauge (one pixel).
+  EXPECT_NEAR(c.PixelsPerMm, bench::kPixelsPerMm - 1 / 6.5, 0.01);
+  EXPECT_EQ(c.TopPixelsPerMm, c.PixelsPerMm);
   EXPECT_EQ(c.StepsPerEighthTurn, bench::kStepsPerEighthTurn);
   EXPECT_EQ(c.CaptureWidth, bench::kCaptureWidth);
   EXPECT_EQ(c.CaptureHeight, bench::kCaptureHeight);

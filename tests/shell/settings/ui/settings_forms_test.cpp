@@ -79,7 +79,7 @@ TEST_F(SettingsWindows, EveryWindowLoadsAndUnloadsOnANewStationWithoutAQuestion)
   std::map<std::string, Bytes> after;
   for (const auto& e : fs::directory_iterator(station_)) after[e.path().filename().string()] = ReadBytes(e.path());
   EXPECT_EQ(after, before);
-  EXPECT_EQ(state_.shell.calibration.PixelsPerMm, 50);
+  EXPECT_DOUBLE_EQ(state_.shell.calibration.PixelsPerMm, 49.85);  // the template's "Rat11" 50, "Rat12" -15
 }
 
 TEST_F(SettingsWindows, LockedBoxesAreReadOnlyUntilTheRightPassword) {
