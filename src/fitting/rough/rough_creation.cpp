@@ -6,6 +6,7 @@
 
 #include "fitting/geometry/global3d.h"
 #include "fitting/rough/cls_image.h"
+#include "fitting/rough/silhouette_clip.h"
 #include "platform/runtime/scoped_flag.h"
 
 namespace dorva::fitting {
@@ -134,6 +135,20 @@ bool ImageCreateRoutines::BuildPlanes(RoughCreationInput& input, RoughCreationHo
   host.SetProgressMax(progressMax);
   host.SetProgress(0);
 
+  // A plane that stands in for one with too few points: the last full one's
+  // outline at this height, clipped to what the views saw here, on points of
+  // its own so the full plane keeps its outline.
+  auto copyAt = [&](const clsPlane& full, int32_t y) {
+    PlaneRef copy = full.Clone();
+    std::vector<EdgePointRef> points;
+    points.reserve(full.POINTS().size());
+    for (const EdgePointRef& e : full.POINTS()) points.push_back(std::make_shared<clsEdgePoint>(*e));
+    copy->SetPOINTS(std::move(points));
+    copy->SetY(y);
+    ClipToSilhouettes(*copy, slices_, axisX_, Clamp16(y));
+    return copy;
+  };
+
   // The first full plane below the top; the search ends at the base.
   PlaneRef lastFull;
   for (int32_t y = r.SliceTopY - ph; y >= b; y -= ph) {
@@ -153,8 +168,7 @@ bool ImageCreateRoutines::BuildPlanes(RoughCreationInput& input, RoughCreationHo
   for (int32_t y = r.SliceTopY; y >= b; y -= ph) {
     PlaneRef p = BuildPlane(y, input);
     if (p->Count() < 3) {
-      p = lastFull->Clone();
-      p->SetY(y);
+      p = copyAt(*lastFull, y);
     } else {
       lastFull = p->Clone();
     }
@@ -167,11 +181,7 @@ bool ImageCreateRoutines::BuildPlanes(RoughCreationInput& input, RoughCreationHo
     }
     host.PumpEvents();
   }
-  if (lastY > b) {
-    PlaneRef base = lastFull->Clone();
-    base->SetY(b);
-    rough->Planes().push_back(base);
-  }
+  if (lastY > b) rough->Planes().push_back(copyAt(*lastFull, b));
   rough->offset = slices_.Find(slices_.Views().front())->AxisOffset;
   rough->SourceDir = input.SourceDir;
   r.AxisX = axisX_;
@@ -247,6 +257,8 @@ PlaneRef ImageCreateRoutines::BuildPlane(int32_t y, const RoughCreationInput& in
   plane->SliceCheckCleanup(slices_);
   plane->Clean();
   plane->SetBoundary();
+  // What no view saw is no stone: the outline stays inside every silhouette.
+  ClipToSilhouettes(*plane, slices_, ax, yy);
   return plane;
 }
 

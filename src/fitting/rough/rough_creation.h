@@ -1,7 +1,8 @@
 #pragma once
 // Builds the rough from the 80 stored views of one turn: each view traced
 // into a silhouette, then, height by height from the top down to the base,
-// the outline circumscribed by the left silhouette edges of all views.
+// the outline circumscribed by the left silhouette edges of all views,
+// clipped to every view's silhouette.
 #include <cstdint>
 #include <functional>
 #include <optional>

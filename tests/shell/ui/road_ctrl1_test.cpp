@@ -225,28 +225,39 @@ double Volume(const bench::StoneModel& m) {
   return v;
 }
 
-// How far a point (mm) lies outside what silhouettes round the turntable's
-// axis can see of the stone: each horizontal section's convex hull (a
-// dent no view looks into is filled), 0 inside.
+// How far a point (mm) lies outside what the 80 views of a series see of
+// the stone: beyond the silhouette of its section at the point's height in
+// any view (a view at angle a sees x cos a - y sin a; a dent no view looks
+// into is filled), 0 inside.
 double OutsideSeenStone(const bench::StoneModel& m, const bench::Vec3& p) {
-  std::vector<fitting::fittest::P2> section;
   double lo = 1e300, hi = -1e300;
   for (const bench::Vec3& v : m.vertices) {
     lo = std::min(lo, v.z);
     hi = std::max(hi, v.z);
   }
   if (p.z <= lo || p.z >= hi) return std::max(lo - p.z, p.z - hi);
+  std::vector<bench::Vec3> section;
   for (const auto& tri : m.triangles) {
     for (int i = 0; i < 3; ++i) {
       const bench::Vec3 a = m.vertices[static_cast<size_t>(tri[i])], b = m.vertices[static_cast<size_t>(tri[(i + 1) % 3])];
-      if (a.z == p.z) section.push_back({a.x, a.y});
+      if (a.z == p.z) section.push_back(a);
       if ((a.z - p.z) * (b.z - p.z) >= 0) continue;
       const double t = (p.z - a.z) / (b.z - a.z);
-      section.push_back({a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)});
+      section.push_back({a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), p.z});
     }
   }
-  const auto hull = fitting::fittest::Hull2(section);
-  return hull.size() < 3 ? 0 : std::max(0.0, fitting::fittest::OutsideConvex(hull, p.x, p.y));
+  double outside = 0;
+  for (int k = 0; k < 80; ++k) {
+    const double c = std::cos(4.5 * k * M_PI / 180), s = std::sin(4.5 * k * M_PI / 180);
+    double from = 1e300, to = -1e300;
+    for (const bench::Vec3& v : section) {
+      from = std::min(from, v.x * c - v.y * s);
+      to = std::max(to, v.x * c - v.y * s);
+    }
+    const double u = p.x * c - p.y * s;
+    outside = std::max({outside, u - to, from - u});
+  }
+  return outside;
 }
 
 // What a fitted corner is held against: the stone itself, or the stone
@@ -266,9 +277,8 @@ constexpr double kShippedRoughTolerance = 2;
 // The road on a rough stone (the bench's own when stone_file is empty; a
 // file the test writes into the station when stone_text is given). Every
 // corner of the fitted cut must lie inside the stone to within the given
-// picture units: the rough's outlines come from whole-column edges, and
-// neighbouring views crossed 4.5 degrees apart spread that error along
-// flat faces.
+// picture units: the rough's outlines come from whole-column edges, clipped
+// to every view's silhouette.
 RoughRoad RoadOnARough(double tolerance_units, const std::string& stone_file, const std::string& stone_text = {},
                        int16_t cut_code = 1, Truth truth = Truth::kStone) {
   Road r(stone_file, stone_text);
@@ -279,9 +289,14 @@ RoughRoad RoadOnARough(double tolerance_units, const std::string& stone_file, co
   const bench::StoneModel& stone = r.st.ws->devices().bench().setup().stone;
   EXPECT_FALSE(stone.triangles.empty());
   const fitting::clsPreDefObject& cut = *r.fit().CurrentShape();
-  const double ppm = r.s().shell.calibration.PixelsPerMm;
+  // The camera's own scale and plate, not the station's calibration of them.
+  const bench::BenchGeometry& g = r.st.ws->devices().bench().setup().geometry;
+  const double ppm = g.pixels_per_mm;
+  // The tracer's row k is picture row k - 1, its height half the picture less k.
+  const double plate = g.height / 2.0 - (g.base_row + 1);
   // Rough units are picture units: x along the picture at the turn's start,
-  // z across it, y up from the plate's row (240 - 400 = -160).
+  // z across it, y up from the plate (240 - 401 = -161: the plate lies at
+  // the centre of picture row 400, tracer row 401).
   // Held against what the silhouettes see, a corner counts as outside only
   // where it leaves both the stone and the seen stone: only a concavity no
   // view looks into is let off.
@@ -294,7 +309,7 @@ RoughRoad RoadOnARough(double tolerance_units, const std::string& stone_file, co
   for (const fitting::clsPolygon& facet : cut.Polygons()) {
     for (const fitting::PointRef& v : facet.POINTS()) {
       const fitting::clsPoint p = cut.TransformPoint(*v, false);
-      const bench::Vec3 mm{p.X / ppm, p.z / ppm, (p.Y + 160) / ppm};
+      const bench::Vec3 mm{p.X / ppm, p.z / ppm, (p.Y - plate) / ppm};
       ++corners;
       const double off = outside_of(mm);
       worst = std::max(worst, off);
@@ -321,10 +336,11 @@ RoughRoad RoadOnARough(double tolerance_units, const std::string& stone_file, co
 }
 
 TEST(road_ctrl1_offscreen, TheShippedRoughGetsARoundInsideIt) {
-  const RoughRoad road = RoadOnARough(kShippedRoughTolerance, "");
   // The shipped rough is irregular (corners 0.90 to 1.07 of an octahedron's)
   // with one dented corner the silhouettes cannot see, which the rough
-  // fills: it keeps less than a regular octahedron's 35-46 %.
+  // fills (the round's culet reaches into it): it keeps less than a regular
+  // octahedron's 35-46 %.
+  const RoughRoad road = RoadOnARough(kShippedRoughTolerance, "", {}, 1, Truth::kSeenStone);
   EXPECT_GE(road.yield, 0.27);
   EXPECT_LE(road.yield, 0.46);
   EXPECT_GT(road.true_yield, road.yield);
@@ -333,10 +349,11 @@ TEST(road_ctrl1_offscreen, TheShippedRoughGetsARoundInsideIt) {
 TEST(road_ctrl1_offscreen, ARegularOctahedronYieldsWhatTheFitterPromises) {
   // A 7 mm regular octahedron standing on a corner: one centred round
   // keeps 35-46 % of it. Its square sections have sharp corners whose
-  // crossed edge lines reach out along the flats: three units of room.
+  // crossed edge lines reach out along the flats; the clip to the
+  // silhouettes takes them back.
   std::string obj = "v 3.5 0 3.5\nv -3.5 0 3.5\nv 0 3.5 3.5\nv 0 -3.5 3.5\nv 0 0 7\nv 0 0 0\n";
   obj += "f 1 3 5\nf 3 2 5\nf 2 4 5\nf 4 1 5\nf 3 1 6\nf 2 3 6\nf 4 2 6\nf 1 4 6\n";
-  const RoughRoad road = RoadOnARough(3.5, "octahedron.obj", obj);
+  const RoughRoad road = RoadOnARough(0.5, "octahedron.obj", obj);
   EXPECT_GE(road.yield, 0.35);
   EXPECT_LE(road.yield, 0.46);
 }
