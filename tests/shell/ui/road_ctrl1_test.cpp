@@ -280,12 +280,16 @@ constexpr double kShippedRoughTolerance = 2;
 // picture units: the rough's outlines come from whole-column edges, clipped
 // to every view's silhouette.
 RoughRoad RoadOnARough(double tolerance_units, const std::string& stone_file, const std::string& stone_text = {},
-                       int16_t cut_code = 1, Truth truth = Truth::kStone) {
+                       int16_t cut_code = 1, Truth truth = Truth::kStone, const std::string& screenshot = {}) {
   Road r(stone_file, stone_text);
   // Yields are weights over weights: diamond's 0.0176 ct per cubic mm.
   r.fit().txtDensity = "0.0176";
   DriveTheRoad(r, cut_code);
   if (::testing::Test::HasFatalFailure()) return {};
+  if (!screenshot.empty()) {
+    QApplication::processEvents();
+    EXPECT_TRUE(dorva::test::Screenshot(r.main1(), screenshot));
+  }
   const bench::StoneModel& stone = r.st.ws->devices().bench().setup().stone;
   EXPECT_FALSE(stone.triangles.empty());
   const fitting::clsPreDefObject& cut = *r.fit().CurrentShape();
@@ -373,7 +377,8 @@ class road_ctrl1_offscreen_cuts : public ::testing::TestWithParam<CutRow> {};
 
 TEST_P(road_ctrl1_offscreen_cuts, TheShippedRoughGetsTheCutInsideIt) {
   const CutRow& c = GetParam();
-  const RoughRoad road = RoadOnARough(kShippedRoughTolerance, "", {}, c.code, Truth::kSeenStone);
+  const RoughRoad road = RoadOnARough(kShippedRoughTolerance, "", {}, c.code, Truth::kSeenStone,
+                                      "main1-after-f" + std::to_string(c.code) + "-ctrl1");
   EXPECT_EQ(road.polygons, c.polygons);
   EXPECT_GT(road.yield, 0.1);
   EXPECT_GT(road.true_yield, road.yield);
