@@ -31,6 +31,16 @@ void Place(clsPreDefObject& m) {
   m.SetShiftZ(5);
 }
 
+// Every skeleton point placed, summed so nothing is optimised away.
+float PlaceSkeleton(const clsPreDefObject& m) {
+  float sum = 0;
+  for (const auto& p : m.SkeletonPoints()) {
+    const clsPoint q = m.TransformPoint(*p, false);
+    sum += q.X + q.Y + q.z;
+  }
+  return sum;
+}
+
 // One fit step: a new turn, then every skeleton point placed.
 void BM_PlaceBrilliantSkeleton(benchmark::State& st) {
   dorva::SharedState s = dorva::MakeStartState();
@@ -41,12 +51,7 @@ void BM_PlaceBrilliantSkeleton(benchmark::State& st) {
   for (auto _ : st) {
     m.SetRotationY(turn);
     turn = static_cast<int16_t>(turn == 179 ? -179 : turn + 1);
-    float sum = 0;
-    for (const auto& p : m.SkeletonPoints()) {
-      const clsPoint q = m.TransformPoint(*p, false);
-      sum += q.X + q.Y + q.z;
-    }
-    benchmark::DoNotOptimize(sum);
+    benchmark::DoNotOptimize(PlaceSkeleton(m));
   }
 }
 BENCHMARK(BM_PlaceBrilliantSkeleton);
@@ -58,12 +63,7 @@ void BM_PlaceBrilliantSkeletonFixedPlacement(benchmark::State& st) {
   Brilliant(m);
   Place(m);
   for (auto _ : st) {
-    float sum = 0;
-    for (const auto& p : m.SkeletonPoints()) {
-      const clsPoint q = m.TransformPoint(*p, false);
-      sum += q.X + q.Y + q.z;
-    }
-    benchmark::DoNotOptimize(sum);
+    benchmark::DoNotOptimize(PlaceSkeleton(m));
   }
 }
 BENCHMARK(BM_PlaceBrilliantSkeletonFixedPlacement);
@@ -147,12 +147,7 @@ void BM_PlaceSkeletonCut(benchmark::State& st) {
   DefaultCut(m, static_cast<int16_t>(st.range(0)));
   Place(m);
   for (auto _ : st) {
-    float sum = 0;
-    for (const auto& p : m.SkeletonPoints()) {
-      const clsPoint q = m.TransformPoint(*p, false);
-      sum += q.X + q.Y + q.z;
-    }
-    benchmark::DoNotOptimize(sum);
+    benchmark::DoNotOptimize(PlaceSkeleton(m));
   }
   const auto points = static_cast<double>(m.SkeletonPoints().size());
   st.counters["points"] = points;

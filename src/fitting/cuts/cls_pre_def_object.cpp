@@ -229,6 +229,11 @@ void clsPreDefObject::SetFace(int face, int c1, int c2, int c3, int c4) {
   faceCorner_[3].at(f) = static_cast<int16_t>(c4);
 }
 
+void clsPreDefObject::SetFaces(int first, std::span<const std::array<int16_t, 4>> rows) {
+  int face = first;
+  for (const std::array<int16_t, 4>& c : rows) SetFace(face++, c[0], c[1], c[2], c[3]);
+}
+
 void clsPreDefObject::AddFacetPolygon(int face, int cornerMask) {
   clsPolygon polygon;
   polygon.POINTS().reserve(4);

@@ -200,6 +200,8 @@ class clsPreDefObject {
   // SkeletonPoints when asked.
   void ChangeVertexSigns(int first, int last, bool addToSkeleton);
   void SetFace(int face, int c1, int c2, int c3, int c4 = 0);
+  // Faces first, first + 1, ... from a table of four corners each.
+  void SetFaces(int first, std::span<const std::array<int16_t, 4>> rows);
   void AddFacetPolygon(int face, int cornerMask);
   PointRef VertexPoint(int n) const;
   // A polygon of new points (X, 0, Z) of the given vertices, in order.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <span>
 
 #include "fitting/geometry/global3d.h"
 
@@ -34,14 +35,25 @@ inline float FiniteSingle(double x) {
 // the single factor of the geometry kernel.
 inline float WholeDegreesToRadians(double degrees) { return DegreesToRadians(RoundToInt16(degrees)); }
 
-// A crown inset over a tangent: a zero tangent (a crown angle equal to the
-// facet's offset, only from a hand-edited shape file) insets nothing, so
-// the point stays on the girdle outline.
-inline double InsetOver(double height, double tangent) { return tangent == 0.0 ? 0.0 : height / tangent; }
-
 // The sine, cosine and tangent of a single radian value, taken in double.
 inline double Sin(float radians) { return std::sin(static_cast<double>(radians)); }
 inline double Cos(float radians) { return std::cos(static_cast<double>(radians)); }
 inline double Tan(float radians) { return std::tan(static_cast<double>(radians)); }
+
+// The tangent of an angle rounded to whole degrees (the single factor).
+inline double TanWholeDegrees(double degrees) { return Tan(WholeDegreesToRadians(degrees)); }
+
+// Whether n is one of the listed vertex numbers.
+inline bool Contains(std::span<const int> list, int n) {
+  for (int v : list) {
+    if (v == n) return true;
+  }
+  return false;
+}
+
+// A crown inset over a tangent: a zero tangent (a crown angle equal to the
+// facet's offset, only from a hand-edited shape file) insets nothing, so
+// the point stays on the girdle outline.
+inline double InsetOver(double height, double tangent) { return tangent == 0.0 ? 0.0 : height / tangent; }
 
 }  // namespace dorva::fitting

@@ -17,7 +17,7 @@ void clsPreDefObject::hearvect() {
   const double W = aspectRatio_ * R;
   const double g = 0.01 * girdleThickness_ * R;
   const double h = 0.01 * crownThickness_ * R;
-  auto tanw = [](double degrees) { return Tan(WholeDegreesToRadians(degrees)); };
+  auto tanw = TanWholeDegrees;
   const double p = 0.5 * R * tanw(bottomAngle_);
 
   auto X = [this](int n) -> double { return vertexX_[static_cast<size_t>(n)]; };

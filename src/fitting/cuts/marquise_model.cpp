@@ -2,6 +2,7 @@
 // meeting in two points, a six-point pavilion round the culet, a 64-point
 // girdle ring whose upper edge dips between sixteen outline points, eight
 // stars and an eight-corner table. Angles go in unrounded.
+#include <array>
 #include <cmath>
 
 #include "fitting/cuts/cls_pre_def_object.h"
@@ -15,17 +16,10 @@ namespace {
 constexpr int kUpperOnTop[] = {72, 77, 81, 85, 88, 91, 95, 99, 104, 109, 113, 117, 120, 123, 127, 131};
 constexpr int kUpperDeep[] = {74, 75, 79, 83, 93, 97, 100, 101, 106, 107, 111, 115, 125, 129, 133, 134};
 
-bool In(const int (&list)[16], int n) {
-  for (int v : list) {
-    if (v == n) return true;
-  }
-  return false;
-}
-
 // Lower girdle facets between the pavilion hexagon and the lower ring
 // (facets 7 to 42). Some flat pieces in the lower girdle plane overlap
 // their neighbours; only the drawing sees them.
-constexpr int16_t kLowerGirdleFaces[36][4] = {
+constexpr std::array<int16_t, 4> kLowerGirdleFaces[36] = {
     {2, 8, 9, 13},    {9, 10, 11, 13},  {9, 10, 12, 13},  {14, 17, 2, 13},  {17, 16, 15, 14},  {18, 21, 3, 17},
     {18, 19, 20, 21}, {3, 21, 22, 24},  {21, 22, 23, 24}, {4, 35, 39, 40},  {35, 36, 39, 40},  {36, 37, 38, 39},
     {4, 31, 34, 35},  {31, 32, 33, 34}, {3, 27, 30, 31},  {27, 28, 29, 30}, {3, 24, 26, 27},   {24, 25, 26, 27},
@@ -35,7 +29,7 @@ constexpr int16_t kLowerGirdleFaces[36][4] = {
 };
 
 // Crown mains (107-114), stars (115-122) and upper girdle facets (123-158).
-constexpr int16_t kCrownFaces[52][4] = {
+constexpr std::array<int16_t, 4> kCrownFaces[52] = {
     {72, 143, 144, 136},  {137, 81, 136, 145},  {138, 88, 137, 146},  {139, 95, 138, 147},  {140, 104, 139, 148},
     {141, 113, 140, 149}, {142, 120, 141, 150}, {143, 127, 142, 151}, {144, 145, 136, 144}, {145, 146, 137, 145},
     {146, 147, 138, 146}, {147, 148, 139, 147}, {148, 149, 140, 148}, {149, 150, 141, 149}, {150, 151, 142, 150},
@@ -100,7 +94,7 @@ void clsPreDefObject::marqvect() {
   for (int n = 41; n <= 56; ++n) put(n, -X(n - 32), Ylow, -Z(n - 32));
   for (int n = 57; n <= 71; ++n) put(n, X(80 - n), Ylow, -Z(80 - n));
   for (int n = 72; n <= 135; ++n) {
-    const double dip = In(kUpperOnTop, n) ? 0.0 : In(kUpperDeep, n) ? 0.008 * W : 0.004 * W;
+    const double dip = Contains(kUpperOnTop, n) ? 0.0 : Contains(kUpperDeep, n) ? 0.008 * W : 0.004 * W;
     put(n, X(n - 64), dip, Z(n - 64));
   }
 
@@ -146,17 +140,11 @@ void clsPreDefObject::marqv() {
   const int toGirdle[] = {17, 31, 40, 49, 63};
   for (int n = 1; n <= 5; ++n) SetFace(n, n + 2, 1, n + 1, toGirdle[n - 1]);
   SetFace(6, 2, 1, 7, 8);
-  for (int face = 7; face <= 42; ++face) {
-    const int16_t* f = kLowerGirdleFaces[face - 7];
-    SetFace(face, f[0], f[1], f[2], f[3]);
-  }
+  SetFaces(7, kLowerGirdleFaces);
   // The girdle band, two upper and two lower ring points each.
   for (int n = 43; n <= 105; ++n) SetFace(n, n + 29, n + 30, n - 34, n - 35);
   SetFace(106, 135, 72, 8, 71);
-  for (int face = 107; face <= 158; ++face) {
-    const int16_t* f = kCrownFaces[face - 107];
-    SetFace(face, f[0], f[1], f[2], f[3]);
-  }
+  SetFaces(107, kCrownFaces);
   polygons_.reserve(159);
   for (int face = 1; face <= 158; ++face) AddFacetPolygon(face, 15);
   AddVertexRunPolygon(151, 144);

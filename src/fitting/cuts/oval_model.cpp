@@ -33,7 +33,7 @@ void clsPreDefObject::ovalvect() {
   const double g = 0.01 * girdleThickness_ * R;
   const double h = 0.01 * crownThickness_ * R;
   const double T = topAngle_;
-  auto tanw = [](double degrees) { return Tan(WholeDegreesToRadians(degrees)); };
+  auto tanw = TanWholeDegrees;
   const double p = 0.5 * R * tanw(bottomAngle_);
   const double tan24 = tanw(24);
   const double tan20 = tanw(20);

@@ -3,6 +3,7 @@
 // 48-point girdle ring whose edges undulate, eight stars and an
 // eight-corner table. Every angle goes in rounded to whole degrees with the
 // single factor, the ones derived from the side arcs' span too.
+#include <array>
 #include <cmath>
 
 #include "fitting/cuts/cls_pre_def_object.h"
@@ -12,29 +13,18 @@ namespace dorva::fitting {
 
 namespace {
 
-bool In(std::initializer_list<int> list, int n) {
-  for (int v : list) {
-    if (v == n) return true;
-  }
-  return false;
-}
-
 // How far the girdle's edges come in from A (lower) and 0 (upper), in
 // thousandths of R; the upper ring is the lower one shifted by 48.
-double LowerRise(int n) {
-  if (In({10, 12, 14, 16, 18, 20, 22, 24, 27, 28, 32, 36, 46, 50, 54, 55}, n)) return 0.008;
-  if (In({26, 29, 31, 33, 35, 37, 39, 40, 42, 43, 45, 47, 49, 51, 53, 56}, n)) return 0.004;
-  return 0;
-}
+constexpr int kLowerDeep[] = {10, 12, 14, 16, 18, 20, 22, 24, 27, 28, 32, 36, 46, 50, 54, 55};
+constexpr int kLowerHalf[] = {26, 29, 31, 33, 35, 37, 39, 40, 42, 43, 45, 47, 49, 51, 53, 56};
+constexpr int kUpperDeep[] = {58, 60, 62, 64, 66, 68, 70, 72, 75, 76, 80, 84, 90, 94, 98, 102, 103};
+constexpr int kUpperHalf[] = {74, 77, 79, 81, 83, 85, 87, 88, 91, 93, 95, 97, 99, 101, 104};
 
-double UpperDip(int n) {
-  if (In({58, 60, 62, 64, 66, 68, 70, 72, 75, 76, 80, 84, 90, 94, 98, 102, 103}, n)) return 0.008;
-  if (In({74, 77, 79, 81, 83, 85, 87, 88, 91, 93, 95, 97, 99, 101, 104}, n)) return 0.004;
-  return 0;
-}
+double LowerRise(int n) { return Contains(kLowerDeep, n) ? 0.008 : Contains(kLowerHalf, n) ? 0.004 : 0; }
+double UpperDip(int n) { return Contains(kUpperDeep, n) ? 0.008 : Contains(kUpperHalf, n) ? 0.004 : 0; }
 
 // Lower girdle facets of the sides (15-32).
-constexpr int16_t kSideFaces[18][4] = {
+constexpr std::array<int16_t, 4> kSideFaces[18] = {
     {6, 25, 26, 30},  {26, 27, 28, 29}, {29, 30, 26, 26}, {31, 34, 6, 30},  {31, 32, 33, 34}, {38, 7, 34, 35},
     {35, 36, 37, 38}, {41, 7, 38, 39},  {39, 40, 41, 41}, {9, 8, 52, 56},   {53, 54, 55, 56}, {56, 56, 52, 53},
     {52, 8, 48, 51},  {48, 49, 50, 51}, {48, 7, 44, 47},  {44, 45, 46, 47}, {44, 7, 41, 43},  {41, 41, 42, 43},
@@ -42,7 +32,7 @@ constexpr int16_t kSideFaces[18][4] = {
 
 // Crown mains (81-88), stars (89-96), upper girdle facets (97-122) and
 // the last pavilion main (123).
-constexpr int16_t kCrownFaces[43][4] = {
+constexpr std::array<int16_t, 4> kCrownFaces[43] = {
     {57, 112, 113, 105}, {61, 105, 114, 106}, {65, 106, 115, 107}, {69, 107, 116, 108}, {73, 108, 117, 109},
     {82, 109, 118, 110}, {89, 110, 119, 111}, {96, 111, 120, 112}, {105, 113, 114, 114}, {106, 114, 115, 115},
     {107, 115, 116, 116}, {108, 116, 117, 117}, {109, 117, 118, 118}, {110, 118, 119, 119}, {111, 119, 120, 120},
@@ -144,17 +134,11 @@ void clsPreDefObject::pearv() {
   SetFace(5, 6, 34, 7, 1);
   SetFace(6, 7, 48, 8, 1);
   for (int n = 7; n <= 14; ++n) SetFace(n, 2 + (n - 7) / 2, 2 * n - 5, 2 * n - 4, 2 * n - 3);
-  for (int face = 15; face <= 32; ++face) {
-    const int16_t* f = kSideFaces[face - 15];
-    SetFace(face, f[0], f[1], f[2], f[3]);
-  }
+  SetFaces(15, kSideFaces);
   // The girdle band.
   for (int n = 33; n <= 79; ++n) SetFace(n, n + 24, n + 25, n - 23, n - 24);
   SetFace(80, 104, 57, 9, 56);
-  for (int face = 81; face <= 123; ++face) {
-    const int16_t* f = kCrownFaces[face - 81];
-    SetFace(face, f[0], f[1], f[2], f[3]);
-  }
+  SetFaces(81, kCrownFaces);
   polygons_.reserve(124);
   for (int face = 1; face <= 123; ++face) AddFacetPolygon(face, 15);
   AddVertexRunPolygon(120, 113);

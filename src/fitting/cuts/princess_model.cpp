@@ -19,7 +19,7 @@ void clsPreDefObject::prinvect() {
   const double h = 0.01 * crownThickness_ * R;
   const double T = topAngle_;
   const double B = bottomAngle_;
-  auto tanw = [](double degrees) { return Tan(WholeDegreesToRadians(degrees)); };
+  auto tanw = TanWholeDegrees;
   const double t = 0.5 * std::sqrt(2.0) * R * tanw(B);
   const double taper = tanw(taperAngle_);
   // The second chevron level follows the pavilion angle unrounded; the

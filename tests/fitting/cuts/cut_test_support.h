@@ -321,6 +321,26 @@ inline Extents CornerExtents(const clsPreDefObject& m) {
 // Diamond's carats per cubic mm.
 inline constexpr double kCaratsPerMm3 = 0.0176;
 
+// The band a cut's volume keeps to against its ideal solid.
+inline void ExpectNearIdeal(double volume, double ideal) {
+  EXPECT_GE(volume / ideal, 0.98);
+  EXPECT_LE(volume / ideal, 1.05);
+}
+
+// The weight at diamond's density over a trade rule's carats (model units
+// read as mm), expected within 6 %; the ratio.
+inline double TradeWeightRatio(double volume, double ruleCarats) {
+  const double ratio = volume * kCaratsPerMm3 / ruleCarats;
+  EXPECT_NEAR(ratio, 1.0, 0.06);
+  return ratio;
+}
+
+// The trade's rule of a length x width x depth factor, from the corners' extents.
+inline double BoxRuleCarats(const clsPreDefObject& m, double factor) {
+  const Extents e = CornerExtents(m);
+  return e.length * e.width * e.depth * factor;
+}
+
 // Every number of the built model is finite.
 inline void ExpectFiniteModel(const clsPreDefObject& m, int vertices) {
   for (int n = 1; n <= vertices; ++n) {

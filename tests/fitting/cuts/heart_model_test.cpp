@@ -139,11 +139,8 @@ TEST(HeartModel, VolumeAndWeightAgainstItsCirclesAndTheTradeFactor) {
   const double table = ShoelaceXZ(VerticesOf(m, {92, 93, 94, 95, 96, 97, 98, 99, 100}));
   const double ideal = ConeGirdleFrustum(ShoelaceXZ(h.Outline()), table, 25 * std::tan(41 * kPi / 180),
                                          0.01 * p.girdle * 50, 0.01 * p.crown * 50);
-  EXPECT_GE(volume / ideal, 0.98);
-  EXPECT_LE(volume / ideal, 1.05);
-  const Extents e = CornerExtents(m);
-  const double weight = volume * kCaratsPerMm3 / (e.length * e.width * e.depth * 0.0059);
-  EXPECT_NEAR(weight, 1.0, 0.06);
+  ExpectNearIdeal(volume, ideal);
+  const double weight = TradeWeightRatio(volume, BoxRuleCarats(m, 0.0059));
   std::printf("heart: volume / ideal %.4f, weight / trade factor %.4f\n", volume / ideal, weight);
 }
 

@@ -140,13 +140,11 @@ TEST(OvalModel, VolumeAndWeightAgainstTheEllipseAndTheTradeFactor) {
     const double table = ShoelaceXZ(VerticesOf(m, 82, 89));
     const double ideal = ConeGirdleFrustum(kPi * R * W / 4, table, 0.5 * R * std::tan(41 * kPi / 180),
                                            0.01 * p.girdle * R, 0.01 * p.crown * R);
-    EXPECT_GE(volume / ideal, 0.98);
-    EXPECT_LE(volume / ideal, 1.05);
+    ExpectNearIdeal(volume, ideal);
 
     const Extents e = CornerExtents(m);
     const double mean = (e.length + e.width) / 2;
-    const double weight = volume * kCaratsPerMm3 / (0.0062 * mean * mean * e.depth);
-    EXPECT_NEAR(weight, 1.0, 0.06);
+    const double weight = TradeWeightRatio(volume, 0.0062 * mean * mean * e.depth);
     std::printf("oval L/W %.2f: volume / ideal %.4f, weight / trade factor %.4f\n", ratio, volume / ideal, weight);
   }
 }

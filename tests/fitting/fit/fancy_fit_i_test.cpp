@@ -51,25 +51,17 @@ TEST_P(FancyFitI, TheSizeOfTheRoughsOwnCutIsFoundAndNeverExceeded) {
   ASSERT_FALSE(hull.empty());
   RoughRef rough = HullRough(hull, c.ph);
 
-  // What plane height and rounding may cost, as for the round: the culet
-  // down to the top plane, or a girdle point between two planes into the
-  // narrower one, over the girdle's half-width (its narrow side).
+  // As for the round, over the girdle's narrow half-width.
   const testing::Extents e = testing::CornerExtents(m);
-  const double culetHeight = E0 * (m.Height() - m.CrownThickness() * m.MaxRadius() * 0.01);
-  const double radius = E0 * std::min(e.width, e.length) / 2;
-  const double run = 1 / std::tan(d.top * M_PI / 180);
-  const double allowance = E0 * std::max((c.ph + 1.0) / culetHeight, (c.ph * run + 1.0) / radius);
-
+  const double crown = m.CrownThickness() * m.MaxRadius() * 0.01;
+  const double allowance = SelfRoughAllowance(E0, c.ph, m.Height() - crown, std::min(e.width, e.length) / 2, d.top);
   clsFitter f(s, host);
   f.SetRough(rough);
   f.SetShape(host.shape);
-  m.SetEnlargement(E0 - 0.3f);
-  f.ResetBestSize();
-  const float found = f.FindBestSize();
+  const float found = SizeFoundFrom(f, m, E0 - 0.3f);
   EXPECT_LE(found, E0 + 0.02f);
   EXPECT_GE(found, E0 - allowance - 0.01);
   std::printf("FancyFitI %s plane height %d: found %.3f of %.1f (allowance %.3f)\n", c.cut, c.ph, found, E0, allowance);
-  m.SetEnlargement(found);
   ASSERT_TRUE(f.TestFit());
   ExpectInside(m, *rough, OutsideHull(hull));
 }

@@ -349,6 +349,26 @@ inline RoughRef HullRough(const std::vector<P3>& pts, int16_t ph) {
   return r;
 }
 
+// What plane height and rounding may cost the size found in a rough sliced
+// from the shape's own hull at size e0: the culet must come down to the top
+// plane (ph + 1 over its height above the girdle), and a girdle point
+// between two planes into the narrower one (ph times the crown's run, plus
+// a unit of rounding, over the girdle's half-width). Model units.
+inline double SelfRoughAllowance(float e0, int ph, double culetBelowCrown, double halfWidth, double crownDegrees) {
+  const double run = 1 / std::tan(crownDegrees * M_PI / 180);
+  return e0 * std::max((ph + 1.0) / (e0 * culetBelowCrown), (ph * run + 1.0) / (e0 * halfWidth));
+}
+
+// The size the fitter finds from `start`, searched afresh; the shape is
+// left at it.
+inline float SizeFoundFrom(clsFitter& f, clsPreDefObject& shape, float start) {
+  shape.SetEnlargement(start);
+  f.ResetBestSize();
+  const float found = f.FindBestSize();
+  shape.SetEnlargement(found);
+  return found;
+}
+
 // Distance outside the convex hull of pts: above or below it by height,
 // else outside its section at the point's height.
 inline SolidDistance OutsideHull(std::vector<P3> pts) {

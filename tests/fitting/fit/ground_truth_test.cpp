@@ -32,24 +32,14 @@ TEST(FitterGroundTruthSelfRough, TheSizeOfTheRoughsOwnCutIsFoundAndNeverExceeded
     const std::vector<P3> hull = PlacedVertices(m);
     RoughRef rough = HullRough(hull, c.ph);
 
-    // What plane height and rounding may cost: the culet must come down to
-    // the top plane (up to ph + 1 over its height above the girdle), and a
-    // girdle corner between two planes into the narrower one (ph times the
-    // steeper facet's run, plus a unit of rounding, over its radius).
-    const double culetHeight = E0 * (m.Height() - 0.02 * 15 * 50);
-    const double radius = 50 * E0;
-    const double run = 1 / std::tan(34.5 * M_PI / 180);
-    const double allowance = E0 * std::max((c.ph + 1.0) / culetHeight, (c.ph * run + 1.0) / radius);
-
+    // The round's crown is 15 units high at 34.5 degrees, its girdle radius 50.
+    const double allowance = SelfRoughAllowance(E0, c.ph, m.Height() - 0.02 * 15 * 50, 50, 34.5);
     clsFitter f(s, host);
     f.SetRough(rough);
     f.SetShape(host.shape);
-    m.SetEnlargement(E0 - 0.3f);
-    f.ResetBestSize();
-    const float found = f.FindBestSize();
+    const float found = SizeFoundFrom(f, m, E0 - 0.3f);
     EXPECT_LE(found, E0 + 0.02f);
     EXPECT_GE(found, E0 - allowance - 0.01);
-    m.SetEnlargement(found);
     ASSERT_TRUE(f.TestFit());
     const SolidDistance outsideHull = OutsideHull(hull);
     ExpectInside(m, *rough, outsideHull);
