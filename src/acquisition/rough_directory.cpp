@@ -208,7 +208,7 @@ void RoughDirectory::Load(int op) {
   if (s_.shell.AbortRequest == 0) LoadFitResults(paths_.current_folder());
 }
 
-void RoughDirectory::LoadFitResults(const fs::path& folder) {
+void RoughDirectory::LoadFitResults(fs::path folder) {
   s_.shell.AbortRequest = 0;
   host_.ShowStatus(kLoadingData);
   host_.ClearResults();

@@ -68,7 +68,8 @@ class RoughDirectory {
   void ShowRoughDirectoryDialog(int op);
   // Reads "1.dat", "2.dat", ... of folder into the result list until the
   // first gap; entry 0 is restored into plan 0 after.
-  void LoadFitResults(const std::filesystem::path& folder);
+  // A copy: what a record unpacks may change the current folder.
+  void LoadFitResults(std::filesystem::path folder);
 
  private:
   void Save(int op);
