@@ -1,12 +1,7 @@
 #pragma once
 // What the reports room offers the shell: the report pictures, the report
-// catalogue and the print windows. Until that room is built, LeastReports
-// clears the one-shot picture requests (what callers rely on) and notes
-// every call.
-#include <string>
-#include <vector>
-
-#include "common/shared_state.h"
+// catalogue, the report windows and the picture print windows.
+// RoomReportServices (room_report_services.h) is the room's own.
 
 namespace dorva::reports {
 
@@ -26,40 +21,13 @@ class ReportServices {
   virtual void ShowFacetReport() = 0;
   // The 8-facet report window again (EightFacetRequest set).
   virtual void ShowEightFacetAgain() = 0;
+  // The fancy report window Marqu, filled from the current stone and plan.
+  virtual void ShowFancyReport() = 0;
   virtual void ShowFourPlans() = 0;
   virtual void ShowGirdlePlot() = 0;
   virtual void ShowPriceList() = 0;
   virtual void ShowImagePrint() = 0;
   virtual void ShowScreenImagePrint() = 0;
-};
-
-class LeastReports : public ReportServices {
- public:
-  explicit LeastReports(SharedState& state) : s_(state) {}
-
-  void PrepareOutlinePictures() override;
-  void PreparePhotoPictures() override;
-  void PrepareReportPictures() override;
-  void PrintOutlinePictures() override;
-  void PrintOutlineScreen() override;
-  void PrintPhotoPictures() override;
-  void PrintPhotoScreen() override;
-  void RunReport(int number) override { Note("RunReport " + std::to_string(number)); }
-  void RunShapeReport() override { Note("RunShapeReport"); }
-  void ShowFacetReport() override { Note("ShowFacetReport"); }
-  void ShowEightFacetAgain() override { Note("ShowEightFacetAgain"); }
-  void ShowFourPlans() override { Note("ShowFourPlans"); }
-  void ShowGirdlePlot() override { Note("ShowGirdlePlot"); }
-  void ShowPriceList() override { Note("ShowPriceList"); }
-  void ShowImagePrint() override { Note("ShowImagePrint"); }
-  void ShowScreenImagePrint() override { Note("ShowScreenImagePrint"); }
-
-  const std::vector<std::string>& calls() const { return calls_; }
-
- private:
-  void Note(std::string what) { calls_.push_back(std::move(what)); }
-  SharedState& s_;
-  std::vector<std::string> calls_;
 };
 
 }  // namespace dorva::reports

@@ -11,6 +11,8 @@ struct ReportsState {
   int16_t PrintPictureMode = 0;
   int16_t OutlinePicture = 0;
   int16_t PrintScreenPending = 0;
+  int16_t ReportFileIndex = 0;    // 1..5: the report file or batch file of the last run
+  int16_t EightFacetRequest = 0;  // set by the facet-report-again command
 };
 
 }  // namespace dorva

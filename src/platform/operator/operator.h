@@ -1,6 +1,6 @@
 #pragma once
 // The one way the program asks or tells the operator something: message
-// boxes, input boxes and file dialogs. The Qt form lives in
+// boxes, input boxes, file dialogs and the font dialog. The Qt form lives in
 // platform/operator/ui; tests use ScriptedOperator (scripted_operator.h).
 #include <optional>
 #include <string>
@@ -42,6 +42,24 @@ struct FileChoice {
   int filter_index = 1;
 };
 
+// The standard font dialog with the font it shows first. The printer prints
+// with the fonts the screen has, so every font is offered.
+struct FontRequest {
+  std::string title;
+  std::string name;
+  double size = 8;
+  bool bold = false;
+  bool italic = false;
+};
+
+struct FontChoice {
+  std::string name;
+  double size = 8;
+  bool bold = false;
+  bool italic = false;
+  bool operator==(const FontChoice&) const = default;
+};
+
 class Operator {
  public:
   virtual ~Operator() = default;
@@ -55,6 +73,11 @@ class Operator {
     std::optional<std::string> path = ChooseFile(request);
     if (!path) return std::nullopt;
     return FileChoice{*path, request.filter_index};
+  }
+  // nullopt when cancelled; an operator without a font dialog cancels.
+  virtual std::optional<FontChoice> ChooseFont(const FontRequest& request) {
+    (void)request;
+    return std::nullopt;
   }
 
   // Convenience: a plain OK box.

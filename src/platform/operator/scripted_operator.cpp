@@ -41,6 +41,16 @@ std::optional<FileChoice> ScriptedOperator::ChooseFileWithFilter(const FileReque
   return FileChoice{*a.path, a.filter_index > 0 ? a.filter_index : r.filter_index};
 }
 
+std::optional<FontChoice> ScriptedOperator::ChooseFont(const FontRequest& r) {
+  shown_.push_back({ShownPrompt::kFont, r.title, r.title, Buttons::OkCancel, Icon::None, 1, r.name});
+  if (!script_.empty() && std::holds_alternative<FontAnswer>(script_.front())) {
+    auto a = std::get<FontAnswer>(script_.front()).font;
+    script_.pop_front();
+    return a;
+  }
+  throw UnscriptedPrompt("unscripted font dialog: " + r.title);
+}
+
 std::vector<std::string> ScriptedOperator::texts() const {
   std::vector<std::string> out;
   for (const auto& p : shown_) out.push_back(p.text);

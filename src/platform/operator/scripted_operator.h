@@ -13,7 +13,7 @@
 namespace dorva {
 
 struct ShownPrompt {
-  enum Kind { kMessage, kInput, kFile } kind;
+  enum Kind { kMessage, kInput, kFile, kFont } kind;
   std::string text;   // message text, input prompt or dialog title
   std::string title;
   Buttons buttons = Buttons::Ok;
@@ -39,12 +39,14 @@ class ScriptedOperator : public Operator {
     script_.push_back(FileAnswer{std::move(path), filter_index});
     return *this;
   }
+  ScriptedOperator& ExpectFont(std::optional<FontChoice> font) { script_.push_back(FontAnswer{std::move(font)}); return *this; }
   void set_ok_boxes_answer_themselves(bool on) { auto_ok_ = on; }
 
   Answer Message(const MessageRequest& r) override;
   std::optional<std::string> Input(const InputRequest& r) override;
   std::optional<std::string> ChooseFile(const FileRequest& r) override;
   std::optional<FileChoice> ChooseFileWithFilter(const FileRequest& r) override;
+  std::optional<FontChoice> ChooseFont(const FontRequest& r) override;
 
   const std::vector<ShownPrompt>& shown() const { return shown_; }
   std::vector<std::string> texts() const;
@@ -55,7 +57,8 @@ class ScriptedOperator : public Operator {
   struct InputAnswer { std::optional<std::string> text; };
   struct FileAnswer { std::optional<std::string> path; int filter_index = 0; };
   std::optional<FileAnswer> NextFile(const FileRequest& r);
-  using Step = std::variant<Answer, InputAnswer, FileAnswer>;
+  struct FontAnswer { std::optional<FontChoice> font; };
+  using Step = std::variant<Answer, InputAnswer, FileAnswer, FontAnswer>;
   std::deque<Step> script_;
   std::vector<ShownPrompt> shown_;
   bool auto_ok_ = true;

@@ -89,15 +89,22 @@ std::string WithSignSpace(std::string text) {
   return text;
 }
 
-// Keeps `decimals` places after the point, halves away from zero.
-void RoundAwayFromZero(DecimalDigits& d, int decimals) {
+// Keeps `decimals` places after the point, halves away from zero or to
+// the even neighbour. The digits carry no trailing zeros, so a half is a
+// '5' that is the last digit.
+void RoundDecimal(DecimalDigits& d, int decimals, Halves halves) {
   const int keep = d.point + decimals;
   if (keep >= static_cast<int>(d.digits.size())) return;
   if (keep < 0) {
     d.digits.clear();
     return;
   }
-  const bool up = d.digits[static_cast<size_t>(keep)] >= '5';
+  const char first_dropped = d.digits[static_cast<size_t>(keep)];
+  bool up = first_dropped >= '5';
+  if (halves == Halves::kToEven && first_dropped == '5' && keep + 1 == static_cast<int>(d.digits.size())) {
+    const char last_kept = keep > 0 ? d.digits[static_cast<size_t>(keep - 1)] : '0';
+    up = (last_kept - '0') % 2 == 1;
+  }
   d.digits.resize(static_cast<size_t>(keep));
   if (up) {
     int i = keep - 1;
@@ -114,7 +121,7 @@ void RoundAwayFromZero(DecimalDigits& d, int decimals) {
 
 bool IsPlaceholder(char c) { return c == '0' || c == '#'; }
 
-std::string FormatDigits(DecimalDigits d, std::string_view pattern) {
+std::string FormatDigits(DecimalDigits d, std::string_view pattern, Halves halves = Halves::kAwayFromZero) {
   const size_t point_at = pattern.find('.');
   const size_t whole_end = point_at == std::string_view::npos ? pattern.size() : point_at;
   int whole_places = 0, first_zero = -1, fraction_places = 0, last_fraction_zero = -1;
@@ -131,7 +138,7 @@ std::string FormatDigits(DecimalDigits d, std::string_view pattern) {
     }
   }
   if (d.digits.empty()) d.point = 0;
-  RoundAwayFromZero(d, fraction_places);
+  RoundDecimal(d, fraction_places, halves);
 
   const int count = static_cast<int>(d.digits.size());
   std::string whole;
@@ -173,9 +180,10 @@ std::string FormatDigits(DecimalDigits d, std::string_view pattern) {
   return out;
 }
 
-std::string FormatNumber(const DecimalDigits& d, std::string_view pattern, int max_exponent) {
+std::string FormatNumber(const DecimalDigits& d, std::string_view pattern, int max_exponent,
+                         Halves halves = Halves::kAwayFromZero) {
   if (pattern.empty()) return GeneralForm(d, max_exponent, true);
-  return FormatDigits(d, pattern);
+  return FormatDigits(d, pattern, halves);
 }
 
 std::string TwoDigits(int v) {
@@ -203,6 +211,14 @@ std::string Format(double x, std::string_view pattern) {
 std::string Format(float x, std::string_view pattern) {
   if (!std::isfinite(x)) return NonFinite(x);
   return FormatNumber(ToDecimal(x, 7), pattern, 7);
+}
+std::string Format(double x, std::string_view pattern, Halves halves) {
+  if (!std::isfinite(x)) return NonFinite(x);
+  return FormatNumber(ToDecimal(x, 15), pattern, 15, halves);
+}
+std::string Format(float x, std::string_view pattern, Halves halves) {
+  if (!std::isfinite(x)) return NonFinite(x);
+  return FormatNumber(ToDecimal(x, 7), pattern, 7, halves);
 }
 std::string Format(int64_t x, std::string_view pattern) {
   if (pattern.empty()) return std::to_string(x);

@@ -46,6 +46,12 @@ std::string CStr(T x) {
 // ";", "," and "E" are copied like any other character.
 std::string Format(double x, std::string_view pattern);
 std::string Format(float x, std::string_view pattern);
+// The same with a choice of how a half at the last shown place goes: the
+// reports round halves to the even neighbour (Format(2.25, "0.0", kToEven)
+// = "2.2", "2.35" -> "2.4").
+enum class Halves { kAwayFromZero, kToEven };
+std::string Format(double x, std::string_view pattern, Halves halves);
+std::string Format(float x, std::string_view pattern, Halves halves);
 std::string Format(int64_t x, std::string_view pattern);
 template <std::integral T>
 std::string Format(T x, std::string_view pattern) {

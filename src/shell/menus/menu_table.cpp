@@ -1,5 +1,7 @@
 #include "shell/menus/menu_table.h"
 
+#include "reports/report_catalogue.h"
+
 namespace dorva::shell::menus {
 
 namespace {
@@ -140,12 +142,8 @@ void MappingAndReports(TableBuilder& t) {
   t.Cmd("mapou1", "t9mark", -1, "&Laser Mark", Command::kLaserMark);
 
   t.Menu("", "reports", "&Reports");
-  const char* reports[] = {"&0.  Polish Report", "&1.  Large Label", "-", "&3.  Select Reports", "&4.  Photo-Print",
-                           "&5.  Print-Screen", "&6.  Mfg  Report", "&7.  Girdle-plot", "&8.  Top-Pav", "-",
-                           "&10. Fancy Report", "&11. Your own", "&12. Rappaport", "&13. Four-Plans",
-                           "&14. rpt1.rpt", "&15. rpt2.rpt", "&16. rpt3.rpt", "&17. rpt4.rpt", "&18. rpt5.rpt",
-                           "&19.dos1.bat", "&20.dos2.bat", "&21.dos3.bat", "&22.dos4.bat", "&23.dos5.bat"};
-  for (int i = 0; i < 24; ++i) t.Cmd("reports", "reportt", i, reports[i], Command::kRunReport, i);
+  for (const reports::CatalogueEntry& e : reports::ReportCatalogue())
+    t.Cmd("reports", "reportt", e.number, e.caption, Command::kRunReport, e.number);
 }
 
 void WindowMenu(TableBuilder& t) {

@@ -62,6 +62,8 @@ void ShellRecordsServices::PrepareReportPictures() { c_.reports().PrepareReportP
 
 void ShellRecordsServices::RunReport(int number) { c_.reports().RunReport(number); }
 
+void ShellRecordsServices::ShowFancyReport() { c_.reports().ShowFancyReport(); }
+
 void ShellRecordsServices::ResumeLiveVideo() { c_.devices.ResumeLiveVideo(); }
 
 void ShellRecordsServices::SaveImageSeries(const std::filesystem::path& folder) {

@@ -44,8 +44,7 @@ class ShellRecordsServices : public records::RecordsServices {
   void EntryWindowUnloaded() override;
   void PrepareReportPictures() override;
   void RunReport(int number) override;
-  // The fancy report window is not built yet: nothing.
-  void ShowFancyReport() override {}
+  void ShowFancyReport() override;
   void ResumeLiveVideo() override;
   void SaveImageSeries(const std::filesystem::path& folder) override;
   void SaveFitResults(const std::filesystem::path& folder) override;

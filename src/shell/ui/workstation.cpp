@@ -33,6 +33,7 @@
 #include "shell/ui/main_overlay.h"
 #include "shell/ui/qt_shell_windows.h"
 #include "shell/ui/records_room.h"
+#include "shell/ui/reports_room.h"
 #include "shell/ui/tool_windows.h"
 #include "viewer3d/scene_viewer.h"
 
@@ -228,7 +229,7 @@ struct Workstation::Parts {
         bruting(state, core),
         machine(marking, bruting, core),
         records(ctx, core, forms, devices, clock, records::FileHooks{options.write, {}}),
-        reports(state),
+        reports(ctx, forms, devices, windows),
         dispatcher([this] { planning.RefreshProportions(); }),
         overlay_viewer(state, windows, options.viewer ? *options.viewer : static_cast<viewer3d::ViewerServices&>(viewer)) {
     host.ctx = &ctx;
@@ -249,7 +250,7 @@ struct Workstation::Parts {
     });
     seams.machine = &machine;
     seams.records = options.records ? options.records : &records.stones();
-    seams.reports = options.reports ? options.reports : &reports;
+    seams.reports = options.reports ? options.reports : &reports.services();
     seams.dispatcher = options.dispatcher ? options.dispatcher : &dispatcher;
     devices.SetCharKeyCommand([this](int code) { ctx.dispatcher().CharKeyCommand(code); });
     RegisterWindows();
@@ -272,6 +273,7 @@ struct Workstation::Parts {
         "OneClik", &paths, &op, acquisition::ui::OneClik::Snapshot([this] { return ui::GrabDesktop(forms.Find("main1")); }));
     settings::RegisterSettingsForms(forms, settings_ctx);
     records.RegisterEntryWindow();
+    reports.RegisterReportWindows();
     using Spec = ToolWindowPlaceholder::Spec;
     auto placeholder = [&](const char* name, Spec spec) { forms.Register<ToolWindowPlaceholder>(name, c, spec); };
     using acquisition::ui::PresetWindow;
@@ -322,7 +324,7 @@ struct Workstation::Parts {
   machine::BrutingMachine bruting;
   machine::MachineRoom machine;
   RecordsRoom records;
-  reports::LeastReports reports;
+  ReportsRoom reports;
   RefreshOnlyDispatcher dispatcher;
   MainOverlayViewer overlay_viewer;
   NoPictureMouse no_mouse;
@@ -366,8 +368,8 @@ void Workstation::SetToolBarResults(fitting::FittingCore* core, std::function<vo
 RecordsRoom* Workstation::records_room() {
   return p_->ctx.seams.records == &p_->records.stones() ? &p_->records : nullptr;
 }
-reports::LeastReports* Workstation::least_reports() {
-  return p_->ctx.seams.reports == &p_->reports ? &p_->reports : nullptr;
+ReportsRoom* Workstation::reports_room() {
+  return p_->ctx.seams.reports == &p_->reports.services() ? &p_->reports : nullptr;
 }
 RefreshOnlyDispatcher* Workstation::refresh_dispatcher() {
   return p_->ctx.seams.dispatcher == &p_->dispatcher ? &p_->dispatcher : nullptr;

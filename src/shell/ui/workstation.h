@@ -35,6 +35,7 @@ class ShellCore;
 class StationDevices;
 class RecordSettingsLoader;
 class RecordsRoom;
+class ReportsRoom;
 
 struct LaunchOptions {
   // The station folder, already made from the template (platform/runtime/station.h).
@@ -93,7 +94,7 @@ class Workstation {
   fitting::LeastFitting* least_fitting();
   viewer3d::SceneViewer* scene_viewer();
   RecordsRoom* records_room();
-  reports::LeastReports* least_reports();
+  ReportsRoom* reports_room();
   RefreshOnlyDispatcher* refresh_dispatcher();
   // The controller main1's picture sends its mouse to (null: none); one
   // handed in through the options is kept.

@@ -191,6 +191,27 @@ TEST(VbTextFormat, SinglesAndWholeNumbersAtTheirOwnPrecision) {
   EXPECT_EQ(Format(3, "0.0"), "3.0");
 }
 
+TEST(VbTextFormat, HalvesToEvenOnRequest) {
+  struct Case {
+    double x;
+    const char* pattern;
+    const char* away;
+    const char* even;
+  };
+  const Case cases[] = {
+      {2.25, "0.0", "2.3", "2.2"},    {2.35, "0.0", "2.4", "2.4"},  {0.5, "0", "1", "0"},
+      {1.5, "0", "2", "2"},           {-2.5, "0", "-3", "-2"},      {2.251, "0.0", "2.3", "2.3"},
+      {9.95, "0.0", "10.0", "10.0"},  {0.0125, ".0%", "1.3%", "1.2%"}, {0.05, "0", "0", "0"},
+      {12.345, "0.00", "12.35", "12.34"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Format(c.x, c.pattern), c.away) << c.x << " " << c.pattern;
+    EXPECT_EQ(Format(c.x, c.pattern, Halves::kToEven), c.even) << c.x << " " << c.pattern;
+  }
+  // A single at its own precision: 0.25f is an exact half.
+  EXPECT_EQ(Format(0.25f, "0.0", Halves::kToEven), "0.2");
+}
+
 TEST(VbTextFormatDateTime, DateAndTimePatterns) {
   const DateTime t{2012, 3, 5, 14, 7, 9};
   struct Case {

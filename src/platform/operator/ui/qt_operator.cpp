@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -121,6 +122,19 @@ std::optional<FileChoice> QtOperator::ChooseFileWithFilter(const FileRequest& r)
   if (chosen.isEmpty()) return std::nullopt;
   const int index = static_cast<int>(filters.indexOf(dialog.selectedNameFilter()));
   return FileChoice{chosen.front().toStdString(), index >= 0 ? index + 1 : r.filter_index};
+}
+
+std::optional<FontChoice> QtOperator::ChooseFont(const FontRequest& r) {
+  QFontDialog dialog(Owner());
+  dialog.setWindowTitle(QString::fromStdString(TitleOr(r.title)));
+  QFont shown(QString::fromStdString(r.name));
+  if (r.size > 0) shown.setPointSizeF(r.size);
+  shown.setBold(r.bold);
+  shown.setItalic(r.italic);
+  dialog.setCurrentFont(shown);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const QFont f = dialog.selectedFont();
+  return FontChoice{f.family().toStdString(), f.pointSizeF(), f.bold(), f.italic()};
 }
 
 std::vector<std::string> QtNameFilters(std::string_view legacy) {

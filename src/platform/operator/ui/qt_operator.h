@@ -1,6 +1,6 @@
 #pragma once
 // The operator asked through Qt's standard dialogs: message boxes, input
-// boxes and file dialogs. The only place in the program that uses them.
+// boxes, file dialogs and the font dialog. The only place in the program that uses them.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +21,7 @@ class QtOperator : public Operator {
   std::optional<std::string> Input(const InputRequest& request) override;
   std::optional<std::string> ChooseFile(const FileRequest& request) override;
   std::optional<FileChoice> ChooseFileWithFilter(const FileRequest& request) override;
+  std::optional<FontChoice> ChooseFont(const FontRequest& request) override;
 
  private:
   std::string TitleOr(const std::string& title) const;

@@ -11,6 +11,7 @@
 #include "shell/ui/main1.h"
 #include "shell/ui/qt_shell_windows.h"
 #include "shell/ui/records_room.h"
+#include "shell/ui/reports_room.h"
 
 namespace dorva::shell {
 
@@ -243,6 +244,7 @@ struct WorkstationCommands::Parts {
     ws.SetPictureMouse(&mouse);
     ws.forms().Register<fitting::frmShapeFitter>(FittingWindow::kForm, &core);
     ws.SetToolBarResults(&core, [this] { window.Sync(); });
+    if (ReportsRoom* reports = ws.reports_room()) reports->SetScanSilhouette([this] { services.ScanSilhouette(); });
   }
   // The workstation may outlive these; it gets its own services back.
   ~Parts() {
@@ -251,6 +253,7 @@ struct WorkstationCommands::Parts {
     if (ctx.seams.commands == &services) ctx.seams.commands = nullptr;
     ws.SetPictureMouse(nullptr);
     ws.SetToolBarResults(nullptr);
+    if (ReportsRoom* reports = ws.reports_room()) reports->SetScanSilhouette({});
     // The view holds the core: it goes with it.
     if (ws.forms().IsLoaded(FittingWindow::kForm)) ws.forms().Unload(FittingWindow::kForm);
   }

@@ -1,0 +1,55 @@
+#pragma once
+// The reports room's services: RunReport over the catalogue, the report
+// windows shown afresh, the report pictures and the picture print
+// compositions. The report files, batch reports, the chooser, the picture
+// print windows, the plan comparison and the price list are not built
+// here yet: their operations note the call and do nothing else.
+#include <string>
+#include <vector>
+
+#include "reports/report_services.h"
+#include "reports/reports_host.h"
+
+namespace dorva::reports {
+
+class RoomReportServices : public ReportServices {
+ public:
+  explicit RoomReportServices(ReportsContext& ctx) : ctx_(ctx) {}
+
+  void PrepareOutlinePictures() override;
+  void PreparePhotoPictures() override;
+  void PrepareReportPictures() override;
+  void PrintOutlinePictures() override;
+  void PrintOutlineScreen() override;
+  void PrintPhotoPictures() override;
+  void PrintPhotoScreen() override;
+  void RunReport(int number) override;
+  void RunShapeReport() override { Note("RunShapeReport"); }
+  void ShowFacetReport() override;
+  void ShowEightFacetAgain() override;
+  void ShowFancyReport() override;
+  void ShowFourPlans() override { Note("ShowFourPlans"); }
+  void ShowGirdlePlot() override;
+  void ShowPriceList() override { Note("ShowPriceList"); }
+  void ShowImagePrint() override { Note("ShowImagePrint"); }
+  void ShowScreenImagePrint() override { Note("ShowScreenImagePrint"); }
+
+  void ShowPolishReport();
+  void ShowReportChooser() { Note("ShowReportChooser"); }
+  void RunCrystalReport() { Note("RunCrystalReport " + std::to_string(ctx_.s.reports.ReportFileIndex)); }
+  void RunBatchReport() { Note("RunBatchReport " + std::to_string(ctx_.s.reports.ReportFileIndex)); }
+  void RunOwnReport() { Note("RunOwnReport"); }
+
+  // The operations of the parts not built yet, in call order.
+  const std::vector<std::string>& calls() const { return calls_; }
+
+ private:
+  void Note(std::string what) { calls_.push_back(std::move(what)); }
+  // Runs the catalogue row of n (step 5 of RunReport).
+  void RunCatalogueAction(int number);
+
+  ReportsContext& ctx_;
+  std::vector<std::string> calls_;
+};
+
+}  // namespace dorva::reports

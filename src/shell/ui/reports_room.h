@@ -1,0 +1,82 @@
+#pragma once
+// The reports room in the running workstation: the room's ReportServices
+// behind the shell's seam, the report windows in the window registry, and
+// the shell's side of what the room calls (the records room, grading, the
+// main window and its picture, the camera, the scan, the fitting window's
+// snapshots, the dispatchers).
+#include <functional>
+#include <string_view>
+
+#include "platform/ui/forms.h"
+#include "reports/reports_host.h"
+#include "reports/room_report_services.h"
+#include "reports/ui/report_printer.h"
+#include "reports/ui/report_windows.h"
+#include "shell/startup/shell_context.h"
+
+namespace dorva::shell {
+
+class StationDevices;
+class QtShellWindows;
+
+class ShellReportsHost : public reports::ReportsHost {
+ public:
+  ShellReportsHost(ShellContext& c, ui::Forms& forms, StationDevices& devices, QtShellWindows& windows)
+      : c_(c), forms_(forms), devices_(devices), windows_(windows) {}
+
+  void ReadEntryFields() override { c_.records().ReadEntryFields(); }
+  void SaveStone() override { c_.records().SaveStone(); }
+  void SaveAndPrintLabel() override { c_.records().SaveAndPrintLabel(); }
+  void SaveFancyReportRecord() override { c_.records().SaveFancyReportRecord(); }
+  void GradeCut() override;
+  int16_t ClassifyGirdle(double girdle) override;
+  void RefreshProportions() override { c_.planning().RefreshProportions(); }
+  void ShowReportWindow(std::string_view name, bool afresh) override;
+  raster::PictureBox* MainPicture() override;
+  void RepaintMain() override;
+  void SetMainBackColour(raster::Colour colour) override;
+  void ShowMainWindow() override;
+  bool GrabFrame(raster::Image& into) override;
+  bool OverlayGrab(raster::Image& into) override;
+  void ScanSilhouette() override {
+    if (scan) scan();
+  }
+  void Label52_Click() override { c_.fitting().Label52_Click(); }
+  // The desktop grab is not built yet: the main window's image stands in.
+  raster::Image PressPrintScreen() override;
+  void CharKeyCommand(int character) override { c_.dispatcher().CharKeyCommand(character); }
+  void HotKeyCommand(int key_code, int shift) override { c_.dispatcher().HotKeyCommand(key_code, shift); }
+
+  // The measuring rig's scan, handed in once the dispatchers are wired.
+  std::function<void()> scan;
+
+ private:
+  ShellContext& c_;
+  ui::Forms& forms_;
+  StationDevices& devices_;
+  QtShellWindows& windows_;
+};
+
+class ReportsRoom {
+ public:
+  ReportsRoom(ShellContext& c, ui::Forms& forms, StationDevices& devices, QtShellWindows& windows);
+  ReportsRoom(const ReportsRoom&) = delete;
+  ReportsRoom& operator=(const ReportsRoom&) = delete;
+
+  // Registers the report windows with the window registry.
+  void RegisterReportWindows();
+  reports::RoomReportServices& services() { return services_; }
+  reports::ReportPrinter& printer() { return printer_; }
+  // The silhouette scan the report pictures call (none: no scan).
+  void SetScanSilhouette(std::function<void()> scan) { host_.scan = std::move(scan); }
+
+ private:
+  ui::Forms& forms_;
+  ShellReportsHost host_;
+  reports::ReportsContext ctx_;
+  reports::RoomReportServices services_;
+  reports::ReportPrinter printer_;
+  reports::ReportWindowContext windows_ctx_;
+};
+
+}  // namespace dorva::shell
