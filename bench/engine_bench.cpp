@@ -19,20 +19,22 @@ using namespace dorva;
 using namespace dorva::viewer3d;
 
 // A closed stone-like mesh: two poles and 12 rings of 13 (158 vertices,
-// 312 faces), plus 10 faces repeated to the plan mesh's 322.
+// 312 faces), plus 10 faces repeated to the plan mesh's 322; as wide as a
+// plan's diameter and 60 % of it deep.
 void AddPlanSizedMesh(Engine& e, float centre_x, float radius) {
+  const float depth = 0.6f * radius;
   constexpr int kRings = 12, kSides = 13;
   const int m = e.CreateMesh(158, 322);
   Mesh& mesh = e.MeshAt(m);
   const int v0 = mesh.VertexFirst;
-  e.Vertex(v0) = {0, -radius, 0};
-  e.Vertex(v0 + 1) = {0, radius, 0};
+  e.Vertex(v0) = {0, -depth, 0};
+  e.Vertex(v0 + 1) = {0, depth, 0};
   for (int r = 0; r < kRings; ++r) {
     const double polar = std::numbers::pi * (r + 1) / (kRings + 1);
     for (int k = 0; k < kSides; ++k) {
       const double a = 2 * std::numbers::pi * k / kSides;
       e.Vertex(v0 + 2 + r * kSides + k) = {static_cast<float>(radius * std::sin(polar) * std::cos(a)),
-                                           static_cast<float>(-radius * std::cos(polar)),
+                                           static_cast<float>(-depth * std::cos(polar)),
                                            static_cast<float>(radius * std::sin(polar) * std::sin(a))};
     }
   }
@@ -78,8 +80,9 @@ struct Bench {
     cam.OrthoScale = 1;
     cam.RenderMode = static_cast<int16_t>(mode);
     const int light = e.CreateLight();
-    AddPlanSizedMesh(e, -180, 150);
-    AddPlanSizedMesh(e, 180, 150);
+    // Plan-1 and Plan-2 at their start diameters: half and a quarter of the width.
+    AddPlanSizedMesh(e, -100, 192);
+    AddPlanSizedMesh(e, 230, 96);
     OrbitCameraSide(e, camera, {0, 0, 0}, 640, 0.3f, 0.2f);
     e.Lights[static_cast<size_t>(light)].Position = cam.Position;
     picture.Drawing().Fill(0xFF00FF);

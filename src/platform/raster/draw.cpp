@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <type_traits>
 #include <vector>
 
 namespace dorva::raster {
@@ -76,9 +77,13 @@ void ThinLine(Image& img, Colour colour, const DashMask& mask, bool solid, Rop2 
 
   const int64_t two_n = 2 * n;
   const int64_t two_md = 2 * md;
-  const Int128 num = Int128{2} * k0 * md + n;
-  int64_t m = static_cast<int64_t>(num / two_n);
-  int64_t r = static_cast<int64_t>(num % two_n);
+  int64_t m = 0, r = n;  // at k = 0
+  if (k0 > 0) {
+    const Int128 num = Int128{2} * k0 * md + n;
+    m = static_cast<int64_t>(num / two_n);
+    r = static_cast<int64_t>(num % two_n);
+  }
+  const bool copy = op == Rop2::CopyPen;
   int64_t maj = maj0 + smaj * k0;
   int dash = DashIndex(step0 + k0);
   for (int64_t k = k0; k < k1; ++k) {
@@ -88,7 +93,7 @@ void ThinLine(Image& img, Colour colour, const DashMask& mask, bool solid, Rop2 
         const int64_t x = x_major ? maj : minor;
         const int64_t y = x_major ? minor : maj;
         Colour& p = img.Row(static_cast<int32_t>(y))[x];
-        p = ApplyRop2(op, p, colour);
+        p = copy ? colour : ApplyRop2(op, p, colour);
       }
     } else if (smin > 0 ? minor >= min_size : minor < 0) {
       break;  // the minor axis has left the picture for good
@@ -254,9 +259,23 @@ void PaintRuns(const Brush& brush, Rop2 op, Walk&& walk) {
     const Colour value = ApplyRop2(op, 0, colour);
     walk([value](Colour* row, int32_t x0, int32_t x1, int32_t) { std::fill(row + x0, row + x1, value); });
   } else if (style == FillStyle::Solid) {
-    walk([op, colour](Colour* row, int32_t x0, int32_t x1, int32_t) {
-      for (int32_t x = x0; x < x1; ++x) row[x] = ApplyRop2(op, row[x], colour);
-    });
+    // One loop per operation, so the choice is not made again per pixel.
+    auto each = [&](auto op_constant) {
+      walk([colour](Colour* row, int32_t x0, int32_t x1, int32_t) {
+        for (int32_t x = x0; x < x1; ++x) row[x] = ApplyRop2(decltype(op_constant)::value, row[x], colour);
+      });
+    };
+    switch (op) {
+      case Rop2::MergePen: each(std::integral_constant<Rop2, Rop2::MergePen>{}); break;
+      case Rop2::XorPen: each(std::integral_constant<Rop2, Rop2::XorPen>{}); break;
+      case Rop2::NotXorPen: each(std::integral_constant<Rop2, Rop2::NotXorPen>{}); break;
+      case Rop2::Not: each(std::integral_constant<Rop2, Rop2::Not>{}); break;
+      case Rop2::MaskPen: each(std::integral_constant<Rop2, Rop2::MaskPen>{}); break;
+      default:
+        walk([op, colour](Colour* row, int32_t x0, int32_t x1, int32_t) {
+          for (int32_t x = x0; x < x1; ++x) row[x] = ApplyRop2(op, row[x], colour);
+        });
+    }
   } else {
     walk([op, colour, style](Colour* row, int32_t x0, int32_t x1, int32_t y) {
       for (int32_t x = x0; x < x1; ++x) {
@@ -370,7 +389,15 @@ void FillRegion(Image& img, const PolygonRegion& region, const Brush& brush, Rop
 }
 
 void DrawPolygon(Image& img, std::span<const IntPoint> points, const Pen& pen, const Brush& brush, Rop2 op) {
-  if (brush.style != FillStyle::Transparent && points.size() >= 3) {
+  if (brush.style != FillStyle::Transparent && points.size() == 3) {
+    const PointD tri[3] = {{static_cast<double>(points[0].x), static_cast<double>(points[0].y)},
+                           {static_cast<double>(points[1].x), static_cast<double>(points[1].y)},
+                           {static_cast<double>(points[2].x), static_cast<double>(points[2].y)}};
+    PaintRuns(brush, op, [&](auto&& paint) {
+      ForEachTriangleSpan(tri, img.Width(), img.Height(),
+                          [&](int32_t y, int32_t x0, int32_t x1) { paint(img.Row(y), x0, x1, y); });
+    });
+  } else if (brush.style != FillStyle::Transparent && points.size() > 3) {
     std::vector<PointD> poly;
     poly.reserve(points.size());
     for (const IntPoint& p : points) poly.push_back({static_cast<double>(p.x), static_cast<double>(p.y)});

@@ -19,6 +19,15 @@ Colour FromChannels(double r, double g, double b) {
   return byte(r) | (byte(g) << 8) | (byte(b) << 16);
 }
 
+// 16-bit channels (never negative once clamped) to a colour, nearest.
+inline Colour Pack(double r, double g, double b) {
+  auto byte = [](double v) {
+    const double c = std::clamp(v, 0.0, 65535.0);
+    return static_cast<Colour>(static_cast<uint32_t>(c + 0.5) >> 8);
+  };
+  return byte(r) | (byte(g) << 8) | (byte(b) << 16);
+}
+
 }  // namespace
 
 TriVertex MakeTriVertex(int32_t x, int32_t y, Colour c) {
@@ -34,23 +43,57 @@ void GradientTriangle(Image& img, const TriVertex& a, const TriVertex& b, const 
   const PointD corners[3] = {{static_cast<double>(a.x), static_cast<double>(a.y)},
                              {static_cast<double>(b.x), static_cast<double>(b.y)},
                              {static_cast<double>(c.x), static_cast<double>(c.y)}};
-  const PolygonRegion region(corners);
-  if (region.Empty()) return;
   const double ax = a.x, ay = a.y, bx = b.x, by = b.y, cx = c.x, cy = c.y;
   const double area = (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
   if (area == 0) return;
-  ForEachRegionPixel(img, region, [&](Colour& px, int32_t x, int32_t y) {
-    // Weights at the pixel's own position: a pixel on a vertex takes its colour.
-    double wa = ((bx - x) * (cy - y) - (by - y) * (cx - x)) / area;
-    double wb = ((cx - x) * (ay - y) - (cy - y) * (ax - x)) / area;
-    double wc = 1.0 - wa - wb;
-    wa = std::clamp(wa, 0.0, 1.0);
-    wb = std::clamp(wb, 0.0, 1.0);
-    wc = std::clamp(wc, 0.0, 1.0);
-    const double sum = wa + wb + wc;
-    wa /= sum, wb /= sum, wc /= sum;
-    px = FromChannels(wa * a.red + wb * b.red + wc * c.red, wa * a.green + wb * b.green + wc * c.green,
-               wa * a.blue + wb * b.blue + wc * c.blue);
+  const double inv = 1 / area;
+  // Weights at the pixel's own position: a pixel on a vertex takes its colour.
+  auto weights = [&](double x, double y, double& wa, double& wb) {
+    wa = ((bx - x) * (cy - y) - (by - y) * (cx - x)) * inv;
+    wb = ((cx - x) * (ay - y) - (cy - y) * (ax - x)) * inv;
+  };
+  auto inside = [&](int32_t x, int32_t y) {
+    double wa, wb;
+    weights(x, y, wa, wb);
+    return wa >= 0 && wb >= 0 && 1.0 - wa - wb >= 0;
+  };
+  // A pixel whose centre is inside but whose corner point lies just outside.
+  auto edge_pixel = [&](int32_t x, int32_t y) {
+    double wa, wb;
+    weights(x, y, wa, wb);
+    const double ua = std::clamp(wa, 0.0, 1.0), ub = std::clamp(wb, 0.0, 1.0), uc = std::clamp(1.0 - wa - wb, 0.0, 1.0);
+    const double sum = ua + ub + uc;
+    return Pack((ua * a.red + ub * b.red + uc * c.red) / sum, (ua * a.green + ub * b.green + uc * c.green) / sum,
+                (ua * a.blue + ub * b.blue + uc * c.blue) / sum);
+  };
+  // Inside, the colour is linear along a row.
+  const double step_a = (by - cy) * inv, step_b = (cy - ay) * inv;
+  const double red_step = step_a * (a.red - c.red) + step_b * (b.red - c.red);
+  const double green_step = step_a * (a.green - c.green) + step_b * (b.green - c.green);
+  const double blue_step = step_a * (a.blue - c.blue) + step_b * (b.blue - c.blue);
+  ForEachTriangleSpan(corners, img.Width(), img.Height(), [&](int32_t y, int32_t x0, int32_t x1) {
+    Colour* row = img.Row(y);
+    // The weights are linear too, so the pixels inside make one run.
+    while (x0 < x1 && !inside(x0, y)) {
+      row[x0] = edge_pixel(x0, y);
+      ++x0;
+    }
+    while (x1 > x0 && !inside(x1 - 1, y)) {
+      --x1;
+      row[x1] = edge_pixel(x1, y);
+    }
+    if (x0 >= x1) return;
+    double wa, wb;
+    weights(x0, y, wa, wb);
+    double red = c.red + wa * (a.red - c.red) + wb * (b.red - c.red) + 0.5;
+    double green = c.green + wa * (a.green - c.green) + wb * (b.green - c.green) + 0.5;
+    double blue = c.blue + wa * (a.blue - c.blue) + wb * (b.blue - c.blue) + 0.5;
+    for (int32_t x = x0; x < x1; ++x) {
+      // Between the corner colours: no clamp, nearest by the added half.
+      row[x] = (static_cast<uint32_t>(red) >> 8) | ((static_cast<uint32_t>(green) >> 8) << 8) |
+               ((static_cast<uint32_t>(blue) >> 8) << 16);
+      red += red_step, green += green_step, blue += blue_step;
+    }
   });
 }
 

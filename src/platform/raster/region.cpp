@@ -6,29 +6,6 @@
 namespace dorva::raster {
 namespace {
 
-// Where an edge that straddles py meets it. Fill and point tests share this one
-// expression so a centre on an outline falls the same way in both.
-inline double CrossingX(const PointD& a, const PointD& b, double py) {
-  return (b.x - a.x) * (py - a.y) / (b.y - a.y) + a.x;
-}
-
-inline bool Straddles(const PointD& a, const PointD& b, double py) {
-  return (a.y > py) != (b.y > py);
-}
-
-// First whole number c with c + 0.5 >= v, kept within +-limit+1.
-int32_t FirstCentreAtOrAfter(double v, int32_t limit) {
-  const double lo = -static_cast<double>(limit) - 1;
-  const double hi = static_cast<double>(limit) + 1;
-  double c = std::ceil(v - 0.5);
-  if (!(c >= lo)) return static_cast<int32_t>(lo);
-  if (c > hi) return static_cast<int32_t>(hi);
-  // v - 0.5 may round; settle on the exact answer with exact comparisons.
-  while (c - 1 >= lo && (c - 1) + 0.5 >= v) c -= 1;
-  while (c < hi && c + 0.5 < v) c += 1;
-  return static_cast<int32_t>(c);
-}
-
 std::vector<PointD> Zip(auto xs, auto ys) {
   std::vector<PointD> pts(std::min(xs.size(), ys.size()));
   for (size_t i = 0; i < pts.size(); ++i) pts[i] = {static_cast<double>(xs[i]), static_cast<double>(ys[i])};

@@ -38,11 +38,23 @@ bool PointInFace(const Engine& e, IntPoint p, int face) {
   return EdgeSideTest(a, b, up) && EdgeSideTest(b, c, up) && EdgeSideTest(c, a, up);
 }
 
+// True when the point lies clear of the face's screen box: it cannot be in
+// the whole-pixel triangle, whose corners round at most half a pixel out.
+bool OutsideBox(const Engine& e, IntPoint p, int face) {
+  const Face& f = FaceOf(e, face);
+  const Vec3& a = e.ScreenVertices[static_cast<size_t>(f.A)];
+  const Vec3& b = e.ScreenVertices[static_cast<size_t>(f.B)];
+  const Vec3& c = e.ScreenVertices[static_cast<size_t>(f.C)];
+  const auto x = static_cast<float>(p.X), y = static_cast<float>(p.Y);
+  return (x < a.X - 1 && x < b.X - 1 && x < c.X - 1) || (x > a.X + 1 && x > b.X + 1 && x > c.X + 1) ||
+         (y < a.Y - 1 && y < b.Y - 1 && y < c.Y - 1) || (y > a.Y + 1 && y > b.Y + 1 && y > c.Y + 1);
+}
+
 int PickFace(const Engine& e, IntPoint p) {
   int kept = 0;
   float kept_sum = 0;
   ForEachDrawn(e, [&](int f) {
-    if (!PointInFace(e, p, f)) return;
+    if (OutsideBox(e, p, f) || !PointInFace(e, p, f)) return;
     const Face& face = FaceOf(e, f);
     const float sum = e.ScreenVertices[static_cast<size_t>(face.A)].Z + e.ScreenVertices[static_cast<size_t>(face.B)].Z +
                       e.ScreenVertices[static_cast<size_t>(face.C)].Z;

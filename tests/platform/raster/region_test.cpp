@@ -198,5 +198,38 @@ TEST(RasterRegion, HugeOrBrokenCoordinatesStayBounded) {
   EXPECT_TRUE(PolygonRegion(nan).Empty());
 }
 
+// Triangles walked row by row without a region hold the region's pixels,
+// clipped to the picture; DrawPolygon and GradientTriangle fill them so.
+TEST(RasterRegion, TriangleSpansAreTheRegionsPixels) {
+  std::mt19937 rng(11);
+  std::uniform_real_distribution<double> coord(-30, 90);
+  std::uniform_int_distribution<int> whole(-30, 90);
+  for (int trial = 0; trial < 300; ++trial) {
+    const bool integral = trial % 2 == 0;
+    PointD tri[3];
+    for (PointD& p : tri) p = integral ? PointD{double(whole(rng)), double(whole(rng))} : PointD{coord(rng), coord(rng)};
+    const PolygonRegion region{std::span<const PointD>(tri, 3)};
+    std::vector<int> covered(60 * 60, 0);
+    ForEachTriangleSpan(tri, 60, 60, [&](int32_t y, int32_t x0, int32_t x1) {
+      ASSERT_TRUE(y >= 0 && y < 60 && x0 >= 0 && x1 <= 60 && x0 < x1);
+      for (int32_t x = x0; x < x1; ++x) ++covered[static_cast<size_t>(y * 60 + x)];
+    });
+    for (int y = 0; y < 60; ++y)
+      for (int x = 0; x < 60; ++x)
+        ASSERT_EQ(covered[static_cast<size_t>(y * 60 + x)], region.PtInRegion(x, y) ? 1 : 0) << trial << " " << x << "," << y;
+    if (!integral) continue;
+    const IntPoint pts[3] = {{int32_t(tri[0].x), int32_t(tri[0].y)}, {int32_t(tri[1].x), int32_t(tri[1].y)},
+                             {int32_t(tri[2].x), int32_t(tri[2].y)}};
+    Image drawn(60, 60, 0x123456), filled(60, 60, 0x123456);
+    DrawPolygon(drawn, pts, Pen{0, 1, PenStyle::Transparent}, Brush{0xFFFFFF, FillStyle::Solid}, Rop2::XorPen);
+    FillRegion(filled, region, Brush{0xFFFFFF, FillStyle::Solid}, Rop2::XorPen);
+    ASSERT_TRUE(drawn == filled) << trial;
+  }
+  const PointD nan[3] = {{0, 0}, {std::nan(""), 5}, {5, 5}};
+  int spans = 0;
+  ForEachTriangleSpan(nan, 60, 60, [&](int32_t, int32_t, int32_t) { ++spans; });
+  EXPECT_EQ(spans, 0);
+}
+
 }  // namespace
 }  // namespace dorva::raster
