@@ -166,25 +166,34 @@ void Engine::DeleteAllExcept(int mesh, int camera, int light) {
   DeleteLightsExcept(light);
 }
 
+void Engine::CopyBlocks(const Mesh& source, int vertex_to, int face_to) {
+  // Corners are absolute: they move by the distance the vertices move.
+  const int offset = vertex_to - source.VertexFirst;
+  for (int i = 0; i < source.VertexCount; ++i) Vertex(vertex_to + i) = Vertex(source.VertexFirst + i);
+  for (int i = 0; i < source.FaceCount; ++i) {
+    Face f = FaceAt(source.FaceFirst + i);
+    f.A = ToInt16(f.A + offset);
+    f.B = ToInt16(f.B + offset);
+    f.C = ToInt16(f.C + offset);
+    FaceAt(face_to + i) = f;
+  }
+}
+
+void Engine::TakeRecord(int mesh, const Mesh& source) {
+  Mesh& dst = MeshAt(mesh);
+  const int16_t vertex_first = dst.VertexFirst, face_first = dst.FaceFirst;
+  dst = source;
+  dst.VertexFirst = vertex_first;
+  dst.FaceFirst = face_first;
+}
+
 int Engine::DuplicateMesh(int source) {
   if (!IsMesh(source)) return 0;
   const Mesh src = MeshAt(source);
   const int n = CreateMesh(src.VertexCount, src.FaceCount);
   if (n == 0) return 0;
-  Mesh& dst = MeshAt(n);
-  const int vertex_first = dst.VertexFirst, face_first = dst.FaceFirst;
-  const int offset = vertex_first - src.VertexFirst;
-  for (int i = 0; i < src.VertexCount; ++i) Vertex(vertex_first + i) = Vertex(src.VertexFirst + i);
-  for (int i = 0; i < src.FaceCount; ++i) {
-    Face f = FaceAt(src.FaceFirst + i);
-    f.A = ToInt16(f.A + offset);
-    f.B = ToInt16(f.B + offset);
-    f.C = ToInt16(f.C + offset);
-    FaceAt(face_first + i) = f;
-  }
-  dst = src;
-  dst.VertexFirst = ToInt16(vertex_first);
-  dst.FaceFirst = ToInt16(face_first);
+  CopyBlocks(src, MeshAt(n).VertexFirst, MeshAt(n).FaceFirst);
+  TakeRecord(n, src);
   return n;
 }
 
@@ -201,24 +210,13 @@ int Engine::MoveMeshToEnd(int source) {
   if (n == 0) return 0;
   const Mesh src = MeshAt(source);
   const int vertex_first = MeshAt(n).VertexFirst, face_first = MeshAt(n).FaceFirst;
-  const int offset = vertex_first - src.VertexFirst;
   if (vertex_first + src.VertexCount - 1 > kVertexPoolLast || face_first + src.FaceCount - 1 > kFacePoolLast) {
     EngineError(kNoMeshRoom);
     DeleteMesh(n);
     return 0;
   }
-  for (int i = 0; i < src.VertexCount; ++i) Vertex(vertex_first + i) = Vertex(src.VertexFirst + i);
-  for (int i = 0; i < src.FaceCount; ++i) {
-    Face f = FaceAt(src.FaceFirst + i);
-    f.A = ToInt16(f.A + offset);
-    f.B = ToInt16(f.B + offset);
-    f.C = ToInt16(f.C + offset);
-    FaceAt(face_first + i) = f;
-  }
-  Mesh& dst = MeshAt(n);
-  dst = src;
-  dst.VertexFirst = ToInt16(vertex_first);
-  dst.FaceFirst = ToInt16(face_first);
+  CopyBlocks(src, vertex_first, face_first);
+  TakeRecord(n, src);
   DeleteMesh(source);
   return n - 1;
 }
@@ -229,20 +227,8 @@ int Engine::MergeMeshes(int p, int q) {
   const int n = CreateMesh(a.VertexCount + b.VertexCount, a.FaceCount + b.FaceCount);
   if (n == 0) return 0;
   const Mesh& dst = MeshAt(n);
-  int vertex_at = dst.VertexFirst, face_at = dst.FaceFirst;
-  for (const Mesh* m : {&a, &b}) {
-    const int offset = vertex_at - m->VertexFirst;
-    for (int i = 0; i < m->VertexCount; ++i) Vertex(vertex_at + i) = Vertex(m->VertexFirst + i);
-    for (int i = 0; i < m->FaceCount; ++i) {
-      Face f = FaceAt(m->FaceFirst + i);
-      f.A = ToInt16(f.A + offset);
-      f.B = ToInt16(f.B + offset);
-      f.C = ToInt16(f.C + offset);
-      FaceAt(face_at + i) = f;
-    }
-    vertex_at += m->VertexCount;
-    face_at += m->FaceCount;
-  }
+  CopyBlocks(a, dst.VertexFirst, dst.FaceFirst);
+  CopyBlocks(b, dst.VertexFirst + a.VertexCount, dst.FaceFirst + a.FaceCount);
   // The higher one first, so the lower keeps its number until it goes.
   DeleteMesh(std::max(p, q));
   DeleteMesh(std::min(p, q));

@@ -178,6 +178,10 @@ class Engine {
 
  private:
   int FindRoom(int n, bool vertices) const;
+  // The source's vertices and faces into the blocks starting there.
+  void CopyBlocks(const Mesh& source, int vertex_to, int face_to);
+  // The source's whole record over the mesh, which keeps its own blocks.
+  void TakeRecord(int mesh, const Mesh& source);
   void RemoveMeshEntry(int mesh);
   uint32_t frame_errors_ = 0;
   uint32_t last_frame_errors_ = 0;

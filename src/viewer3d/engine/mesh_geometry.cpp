@@ -127,26 +127,29 @@ void MoveMeshOrigin(Engine& e, int mesh, Vec3 point) {
   m.Dirty = true;
 }
 
-Vec3 MeshMaxCorner(const Engine& e, int mesh) {
+namespace {
+
+// Per-axis extreme of the block's vertices by pick, starting from the first.
+template <typename Pick>
+Vec3 Extreme(const Engine& e, int mesh, Pick pick) {
   if (!Valid(e, mesh)) return ZeroVec3();
   const Mesh& m = e.MeshAt(mesh);
   Vec3 r = e.scene.VertexPool[static_cast<size_t>(std::clamp<int>(m.VertexFirst, 0, kVertexPoolLast))];
   for (int v = VBegin(m); v < VEnd(m); ++v) {
     const Vec3& p = e.scene.VertexPool[static_cast<size_t>(v)];
-    r = {std::max(r.X, p.X), std::max(r.Y, p.Y), std::max(r.Z, p.Z)};
+    r = {pick(r.X, p.X), pick(r.Y, p.Y), pick(r.Z, p.Z)};
   }
   return r;
 }
 
+}  // namespace
+
+Vec3 MeshMaxCorner(const Engine& e, int mesh) {
+  return Extreme(e, mesh, [](float a, float b) { return std::max(a, b); });
+}
+
 Vec3 MeshMinCorner(const Engine& e, int mesh) {
-  if (!Valid(e, mesh)) return ZeroVec3();
-  const Mesh& m = e.MeshAt(mesh);
-  Vec3 r = e.scene.VertexPool[static_cast<size_t>(std::clamp<int>(m.VertexFirst, 0, kVertexPoolLast))];
-  for (int v = VBegin(m); v < VEnd(m); ++v) {
-    const Vec3& p = e.scene.VertexPool[static_cast<size_t>(v)];
-    r = {std::min(r.X, p.X), std::min(r.Y, p.Y), std::min(r.Z, p.Z)};
-  }
-  return r;
+  return Extreme(e, mesh, [](float a, float b) { return std::min(a, b); });
 }
 
 Vec3 MeshCentre(const Engine& e, int mesh) {
