@@ -76,6 +76,41 @@ const PlaneLoft* clsFitter::LoftBelow(size_t k) {
   return entry->loft ? &*entry->loft : nullptr;
 }
 
+const clsFitter::Outline& clsFitter::OutlineOf(size_t k) {
+  const PlaneRef& plane = rough_->Planes()[k];
+  if (outlines_.size() < rough_->Planes().size()) outlines_.resize(rough_->Planes().size());
+  std::unique_ptr<Outline>& entry = outlines_[k];
+  if (!entry) entry = std::make_unique<Outline>();
+  if (entry->plane != plane) {
+    entry->plane = plane;
+    entry->points = plane->WholeOutline();
+    entry->minX = entry->minZ = INFINITY;
+    entry->maxX = entry->maxZ = -INFINITY;
+    for (const raster::PointD& q : entry->points) {
+      entry->minX = std::min(entry->minX, q.x), entry->maxX = std::max(entry->maxX, q.x);
+      entry->minZ = std::min(entry->minZ, q.y), entry->maxZ = std::max(entry->maxZ, q.y);
+    }
+  }
+  return *entry;
+}
+
+namespace {
+
+// The point itself inside the outline, by even-odd: no rounding to whole
+// units and no pixel centre to lend it half a unit.
+bool WithinOutline(const std::vector<raster::PointD>& pts, double minX, double maxX, double minZ, double maxZ,
+                   double x, double z) {
+  if (pts.size() < 3 || x < minX || x > maxX || z < minZ || z > maxZ) return false;
+  bool in = false;
+  for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
+    const raster::PointD a = pts[i], b = pts[j];
+    if ((a.y > z) != (b.y > z) && x < a.x + (z - a.y) * (b.x - a.x) / (b.y - a.y)) in = !in;
+  }
+  return in;
+}
+
+}  // namespace
+
 bool clsFitter::TestFit(bool /*FullFit*/, bool /*SkeletonFit*/) {
   if (!rough_ || !shape_) return false;
   const std::vector<PlaneRef>& planes = rough_->Planes();
@@ -88,6 +123,12 @@ bool clsFitter::TestFit(bool /*FullFit*/, bool /*SkeletonFit*/) {
   const int32_t maxY = rough_->MaxY();
   const clsPreDefObject& shape = *shape_;
 
+  // The outer bound: whatever the rule between planes says, the point
+  // itself lies inside the outline of the plane at or just below it.
+  auto within = [&](size_t k, const clsPoint& p) {
+    const Outline& o = OutlineOf(k);
+    return WithinOutline(o.points, o.minX, o.maxX, o.minZ, o.maxZ, p.X, p.z);
+  };
   // The plane is found by arithmetic on the height. A point between two
   // planes lies inside both, or within the straight surface between their
   // outlines; never only inside the wider one.
@@ -99,13 +140,14 @@ bool clsFitter::TestFit(bool /*FullFit*/, bool /*SkeletonFit*/) {
     const int64_t d = int64_t{top} - y;
     if (d < 0) return false;
     const int64_t upper = d / ph + 1;  // 1-based, the plane at or above y
-    if (upper >= n) return planes[static_cast<size_t>(n - 1)]->IsInside(x, z);
+    if (upper >= n) return planes[static_cast<size_t>(n - 1)]->IsInside(x, z) && within(static_cast<size_t>(n - 1), p);
     const auto k = static_cast<size_t>(upper - 1);
     const bool inUpper = planes[k]->IsInside(x, z);
-    if (d % ph == 0) return inUpper;
+    if (d % ph == 0) return inUpper && within(k, p);
     const bool inLower = planes[k + 1]->IsInside(x, z);
-    if (inUpper && inLower) return true;
     if (!inUpper && !inLower) return false;
+    if (!within(k, p) && !within(k + 1, p)) return false;
+    if (inUpper && inLower) return true;
     const PlaneLoft* loft = LoftBelow(k);
     return loft && loft->Inside(x, z, static_cast<double>(d % ph) / ph);
   };

@@ -157,11 +157,20 @@ class clsFitter {
     std::optional<PlaneLoft> loft;
   };
   const PlaneLoft* LoftBelow(size_t k);
+  // Plane k's outline as the outer bound of the fit test takes it: its
+  // whole-unit points as they stand, kept while the same plane stands there.
+  struct Outline {
+    PlaneRef plane;
+    std::vector<raster::PointD> points;
+    double minX = 0, maxX = 0, minZ = 0, maxZ = 0;
+  };
+  const Outline& OutlineOf(size_t k);
 
   SharedState& state_;
   FitHost& host_;
   RoughRef rough_;
   std::vector<std::unique_ptr<Loft>> lofts_;
+  std::vector<std::unique_ptr<Outline>> outlines_;
   std::shared_ptr<clsPreDefObject> shape_;
 
   int32_t lockOptions_ = 0, fitOptions_ = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "fitting/geometry/global3d.h"
@@ -26,9 +27,9 @@ constexpr int kSearchRows = 64;
 // How far a whole point may stand out of a band it was moved onto.
 constexpr double kWholeSlack = 0.25;
 
-// Keeps the part of a convex polygon where a x + b z <= d.
-std::vector<P> Cut(const std::vector<P>& poly, double a, double b, double d) {
-  std::vector<P> out;
+// Keeps the part of a convex polygon where a x + b z <= d, into out.
+void Cut(const std::vector<P>& poly, double a, double b, double d, std::vector<P>& out) {
+  out.clear();
   for (size_t i = 0; i < poly.size(); ++i) {
     const P p = poly[i], q = poly[(i + 1) % poly.size()];
     const double fp = a * p.x + b * p.z - d, fq = a * q.x + b * q.z - d;
@@ -38,7 +39,6 @@ std::vector<P> Cut(const std::vector<P>& poly, double a, double b, double d) {
       out.push_back({p.x + t * (q.x - p.x), p.z + t * (q.z - p.z)});
     }
   }
-  return out;
 }
 
 // The nearest point of a convex polygon (counter-clockwise or not) to q.
@@ -50,7 +50,7 @@ P Nearest(const std::vector<P>& poly, P q) {
     const double dx = b.x - a.x, dz = b.z - a.z, len2 = dx * dx + dz * dz;
     const double t = len2 > 0 ? std::clamp(((q.x - a.x) * dx + (q.z - a.z) * dz) / len2, 0.0, 1.0) : 0.0;
     const P c{a.x + t * dx, a.z + t * dz};
-    const double d = std::hypot(c.x - q.x, c.z - q.z);
+    const double d = (c.x - q.x) * (c.x - q.x) + (c.z - q.z) * (c.z - q.z);
     if (d < bestD) bestD = d, best = c;
   }
   return best;
@@ -59,10 +59,16 @@ P Nearest(const std::vector<P>& poly, P q) {
 // The bands' common part; empty when they meet nowhere.
 std::vector<P> Common(const std::vector<Band>& bands) {
   constexpr double kFar = 1e5;
-  std::vector<P> poly = {{-kFar, -kFar}, {kFar, -kFar}, {kFar, kFar}, {-kFar, kFar}};
+  std::vector<P> poly = {{-kFar, -kFar}, {kFar, -kFar}, {kFar, kFar}, {-kFar, kFar}}, next;
+  poly.reserve(2 * bands.size() + 8);
+  next.reserve(2 * bands.size() + 8);
   for (const Band& b : bands) {
-    poly = Cut(poly, -b.c, b.s, b.hi);
-    if (poly.size() >= 3 && std::isfinite(b.lo)) poly = Cut(poly, b.c, -b.s, -b.lo);
+    Cut(poly, -b.c, b.s, b.hi, next);
+    poly.swap(next);
+    if (poly.size() >= 3 && std::isfinite(b.lo)) {
+      Cut(poly, b.c, -b.s, -b.lo, next);
+      poly.swap(next);
+    }
     if (poly.size() < 3) return {};
   }
   return poly;
@@ -92,17 +98,41 @@ void ClipToSilhouettes(clsPlane& plane, const SliceCollection& slices, float axi
     bands.push_back({std::cos(t), std::sin(t), -INFINITY, axisX - left + 0.5});
   }
   if (bands.empty()) return;
-  // Bands that meet nowhere say nothing sure: the outline stays as built.
-  const std::vector<P> seen = Common(bands);
-  if (seen.empty()) return;
-  for (const EdgePointRef& p : plane.POINTS()) {
-    const double x0 = p->X(), z0 = p->Y();
-    const bool inside = std::all_of(bands.begin(), bands.end(), [&](const Band& b) {
-      const double a = b.Along(x0, z0);
+  auto inside = [&](const clsEdgePoint& p) {
+    return std::all_of(bands.begin(), bands.end(), [&](const Band& b) {
+      const double a = b.Along(p.X(), p.Y());
       return a >= b.lo && a <= b.hi;
     });
-    if (inside) continue;
-    const P n = Nearest(seen, {x0, z0});
+  };
+  auto over = [&](double x, double z) {
+    double most = 0;
+    for (const Band& b : bands) {
+      const double a = b.Along(x, z);
+      most = std::max({most, a - b.hi, b.lo - a});
+    }
+    return most;
+  };
+  std::optional<std::vector<P>> seen;  // made when first needed
+  for (const EdgePointRef& p : plane.POINTS()) {
+    if (inside(*p)) continue;
+    const double x0 = p->X(), z0 = p->Y();
+    // Mostly the point has left one band, or two beside each other: onto
+    // the edge of the one it leaves most, when that is inside the others;
+    // else the nearest point of what all of them saw.
+    const Band* worst = nullptr;
+    double worstOver = 0;
+    for (const Band& b : bands) {
+      const double a = b.Along(x0, z0), o = std::max(a - b.hi, b.lo - a);
+      if (o > worstOver) worstOver = o, worst = &b;
+    }
+    const double a = worst->Along(x0, z0), shift = a > worst->hi ? a - worst->hi : a - worst->lo;
+    P n{x0 + shift * worst->c, z0 - shift * worst->s};
+    if (over(n.x, n.z) > 1e-9) {
+      // Bands that meet nowhere say nothing sure: the outline stays as built.
+      if (!seen) seen = Common(bands);
+      if (seen->empty()) return;
+      n = Nearest(*seen, {x0, z0});
+    }
     // Back to whole units: the nearest of the four whole points around it
     // that leaves no band by more than half a unit, else the one that
     // leaves them least.
@@ -110,13 +140,9 @@ void ClipToSilhouettes(clsPlane& plane, const SliceCollection& slices, float axi
     bool nearEnough = false;
     for (double cx : {std::floor(n.x), std::ceil(n.x)}) {
       for (double cz : {std::floor(n.z), std::ceil(n.z)}) {
-        double over = 0;
-        for (const Band& b : bands) {
-          const double a = b.Along(cx, cz);
-          over = std::max({over, a - b.hi, b.lo - a});
-        }
-        const bool near = over <= kWholeSlack;
-        const double score = near ? std::hypot(cx - n.x, cz - n.z) : over;
+        const double o = over(cx, cz);
+        const bool near = o <= kWholeSlack;
+        const double score = near ? (cx - n.x) * (cx - n.x) + (cz - n.z) * (cz - n.z) : o;
         if ((near && !nearEnough) || (near == nearEnough && score < best)) {
           nearEnough = near;
           best = score;

@@ -257,7 +257,7 @@ void FittingCore::ReadCreationAndFitSettings() {
   mnusetbase.Checked = r.Boolean(kCreationSection, "SetBase", true);
   chkFitWhilePos.SetValue(check("FitWhilePositioning", 1));
   chkPosFWP.SetValue(chkFitWhilePos.Value());
-  txtDensity = r.NumberTextOr(kCreationSection, "Density", "10");
+  txtDensity = r.NumberTextOr(kCreationSection, "Density", kFreshDensity);
   chkFitCourseRot.SetValue(check("CourseRotFit", 1));
   chkFitFineRot.SetValue(check("FineRotFit", 1));
   chkFitFindInit.SetValue(check("FindInitFit", 1));

@@ -24,6 +24,10 @@ inline constexpr std::string_view kFitSection = "Fitting";        // FitOptionSe
 inline constexpr std::string_view kRecentSection = "Recent";      // RecentFiles
 inline constexpr std::string_view kShapeDefaultPrefix = "ShapeDft";  // ShapeDefaults, + cut code
 
+// A fresh user's density: weights in carats from volumes in cubic mm
+// (diamond, 3.52 g per cubic cm, 0.2 g a carat).
+inline constexpr char kFreshDensity[] = "0.0176";
+
 // Plain number text: Singles with up to 7 digits ("14.4"), doubles up to 15.
 std::string NumberText(float v);
 std::string NumberText(double v);

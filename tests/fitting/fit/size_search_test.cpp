@@ -176,6 +176,45 @@ TEST(FitterTestFit, APointBetweenPlanesMustLieWithinTheSurfaceJoiningThem) {
   }
 }
 
+TEST(FitterTestFit, APointOutsideTheOutlineFailsWhateverItsPixelSays) {
+  // Squares of half-width 30 every 5 from 20 down to -20. The raster test
+  // takes the whole point a corner rounds to and looks at that pixel's
+  // centre, which lends up to a unit on the low side; the outer bound takes
+  // the corner itself.
+  SharedState s = StartedState();
+  RecordingHost host(s);
+  clsFitter f(s, host);
+  f.SetRough(SquareStack(20, -20, 5, 30));
+  auto probe = std::make_shared<clsPreDefObject>(s);
+  probe->SetShapeType(21);
+  clsPolygon corner;
+  corner.AddPoint(NewPoint(1, 0, 0));  // one corner, a unit along x at size 1
+  probe->Polygons().push_back(corner);
+  f.SetShape(probe);
+  struct Case {
+    int shift_x, y;
+    float size;  // the corner at x = shift + size
+    bool fits;
+    const char* why;
+  };
+  const Case cases[] = {
+      {-31, 10, 1.3f, true, "0.3 inside the left side, at a plane"},
+      {-31, 10, 0.6f, false, "0.4 outside the left side, its pixel inside"},
+      {-31, 8, 0.6f, false, "the same between two planes inside both by their pixels"},
+      {28, 8, 1.4f, true, "0.6 inside the right side"},
+      {28, 8, 1.6f, false, "0.4 inside the right side, its pixel outside"},
+      {-1, 8, 1, true, "in the middle"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    probe->SetShiftX(static_cast<int16_t>(c.shift_x));
+    probe->SetShiftY(static_cast<int16_t>(c.y));
+    probe->SetShiftZ(0);
+    probe->SetEnlargement(c.size);
+    EXPECT_EQ(f.TestFit(), c.fits);
+  }
+}
+
 TEST(FitterTestFit, ShapesWithoutSkeletonPointsAreTestedOnTheirCorners) {
   SharedState s = StartedState();
   RecordingHost host(s);

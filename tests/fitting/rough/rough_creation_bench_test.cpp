@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "fitting/rough/bench_series.h"
 #include "fitting/rough/rough_creation.h"
 #include "platform/bench/virtual_camera.h"
 
@@ -96,19 +97,7 @@ TEST(RoughCreationGroundTruth, BenchCameraViewsGiveTheSolid) {
     ASSERT_TRUE(model) << model.error().message;
     ASSERT_TRUE(model->closed) << s.what;
     bench::VirtualCamera camera(*model, g, 0.0, 1);
-    std::vector<std::vector<uint8_t>> frames;
-    for (int k = 0; k < 80; ++k) {
-      bench::CameraView view;
-      view.angle = 4.5 * k;
-      const raster::Image img = camera.Render(view);
-      std::vector<uint8_t> bgr(static_cast<size_t>(img.Width()) * img.Height() * 3);
-      for (size_t i = 0; i < img.Pixels().size(); ++i) {
-        const raster::Colour c = img.Pixels()[i];
-        bgr[3 * i] = static_cast<uint8_t>(c >> 16), bgr[3 * i + 1] = static_cast<uint8_t>(c >> 8);
-        bgr[3 * i + 2] = static_cast<uint8_t>(c);
-      }
-      frames.push_back(std::move(bgr));
-    }
+    const std::vector<std::vector<uint8_t>> frames = testviews::BenchSeries(camera);
     for (int16_t ph : {int16_t{5}, int16_t{1}}) {
       SCOPED_TRACE(std::string(s.what) + ", plane height " + std::to_string(ph));
       RoughCreationInput in;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "fitting/rough/bench_series.h"
 #include "fitting/rough/rough_creation.h"
 #include "fitting/rough/silhouette_clip.h"
 #include "platform/bench/virtual_camera.h"
@@ -121,19 +122,7 @@ Built Build(const Solid& s) {
   EXPECT_TRUE(b.stone.closed) << s.what;
   const bench::BenchGeometry& g = b.geometry;
   bench::VirtualCamera camera(b.stone, g, s.noise, 3);
-  std::vector<std::vector<uint8_t>> frames;
-  for (int k = 0; k < 80; ++k) {
-    bench::CameraView view;
-    view.angle = 4.5 * k;
-    const raster::Image img = camera.Render(view);
-    std::vector<uint8_t> bgr(static_cast<size_t>(img.Width()) * img.Height() * 3);
-    for (size_t i = 0; i < img.Pixels().size(); ++i) {
-      const raster::Colour c = img.Pixels()[i];
-      bgr[3 * i] = static_cast<uint8_t>(c >> 16), bgr[3 * i + 1] = static_cast<uint8_t>(c >> 8);
-      bgr[3 * i + 2] = static_cast<uint8_t>(c);
-    }
-    frames.push_back(std::move(bgr));
-  }
+  const std::vector<std::vector<uint8_t>> frames = testviews::BenchSeries(camera);
   RoughCreationInput in;
   in.ImageWidth = g.width;
   in.ImageHeight = g.height;

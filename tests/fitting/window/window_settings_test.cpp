@@ -49,7 +49,7 @@ TEST(FittingWindowSettings, CleanFirstLoadWritesTheDefaultSectionsAndShowsTheDef
   for (auto [key, shift] : w.host->hot_keys) EXPECT_FALSE(key >= 111 && key <= 123) << key;
   EXPECT_EQ(w.s.plan.TopAngle[0], 35.0f);
   EXPECT_EQ(w.s.plan.TaperAngle[0], 20);
-  EXPECT_EQ(f.txtDensity, "10");
+  EXPECT_EQ(f.txtDensity, kFreshDensity);  // carats per cubic mm
   EXPECT_EQ(f.scrResolution.Value, 1);
   EXPECT_EQ(f.scrPlaneHt.Value, 5);
   EXPECT_EQ(f.scrLightBGCutoff.Value, 64);
@@ -235,7 +235,7 @@ TEST(FittingWindowSettings, StoredValuesThatAreNoGoodReadAsDefaults) {
   for (auto [key, shift] : w.host->hot_keys) EXPECT_FALSE(key >= 111 && key <= 123) << key;
   EXPECT_EQ(f.txtTopAngle.Value(), 35);
   EXPECT_EQ(f.scrEnlarge.Value(), 10);
-  EXPECT_EQ(f.txtDensity, "10");
+  EXPECT_EQ(f.txtDensity, kFreshDensity);  // carats per cubic mm
   EXPECT_EQ(f.optFitOption, 0);
   EXPECT_EQ(f.chkFitCourseRot.Value(), 1);
   ASSERT_EQ(f.RecentList().size(), 1u);

@@ -131,7 +131,7 @@ TEST(FittingWindowShapeParameters, DensityAndRadiusChecks) {
       EXPECT_FLOAT_EQ(w.s.records.RoughWeight, static_cast<float>(vb::Val(shown)));
       EXPECT_EQ(w.s.fitting.Shown.EntryRoughWeight, vb::CStr(w.s.records.RoughWeight));
     } else {
-      EXPECT_EQ(f.CurrentRough()->Density, 10);
+      EXPECT_EQ(f.CurrentRough()->Density, static_cast<float>(vb::Val(kFreshDensity)));  // as it came
     }
   }
   Window w;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 
 #include "fitting/fit/fit_test_support.h"
 #include "fitting/window/fitting_core.h"
@@ -269,6 +270,11 @@ struct RoughRoad {
   double true_yield = 0;  // cut over the stone's own volume
   size_t polygons = 0;    // of the fitted cut's model
   double worst = 0;       // the corner furthest outside the stone, units
+  double worst_outside_stone = 0;  // units, outside the stone itself
+  double girdle_mm = 0;
+  double rough_carats = 0;   // the stone record's rough weight
+  double stone_carats = 0;   // the stone's own volume at diamond's 0.0176 ct per cubic mm
+  std::vector<bench::Vec3> tested;  // the points the fitter tests, placed, in mm
 };
 
 // How far a fitted corner may lie outside the shipped rough, in units.
@@ -282,8 +288,6 @@ constexpr double kShippedRoughTolerance = 2;
 RoughRoad RoadOnARough(double tolerance_units, const std::string& stone_file, const std::string& stone_text = {},
                        int16_t cut_code = 1, Truth truth = Truth::kStone, const std::string& screenshot = {}) {
   Road r(stone_file, stone_text);
-  // Yields are weights over weights: diamond's 0.0176 ct per cubic mm.
-  r.fit().txtDensity = "0.0176";
   DriveTheRoad(r, cut_code);
   if (::testing::Test::HasFatalFailure()) return {};
   if (!screenshot.empty()) {
@@ -332,6 +336,18 @@ RoughRoad RoadOnARough(double tolerance_units, const std::string& stone_file, co
   out.true_yield = cut.Volume() / Volume(stone);  // both in cubic mm
   out.polygons = cut.Polygons().size();
   out.worst = worst;
+  out.worst_outside_stone = worst_in_stone;
+  out.girdle_mm = GirdleMm(r.s());
+  out.rough_carats = r.s().records.RoughWeight;
+  out.stone_carats = Volume(stone) * 0.0176;
+  // The fitter tests the skeleton points, or without them the corners.
+  std::vector<fitting::PointRef> tested = cut.SkeletonPoints();
+  if (tested.empty())
+    for (const fitting::clsPolygon& facet : cut.Polygons()) tested.insert(tested.end(), facet.POINTS().begin(), facet.POINTS().end());
+  for (const fitting::PointRef& v : tested) {
+    const fitting::clsPoint p = cut.TransformPoint(*v, false);
+    out.tested.push_back({p.X / ppm, p.z / ppm, (p.Y - plate) / ppm});
+  }
   std::printf("road_ctrl1 %s, cut %d: fitted girdle %.4f mm, yield %.3f, of the stone's own volume %.3f, worst corner "
               "%.2f units outside (%.2f outside the stone itself)\n",
               stone_file.empty() ? "shipped rough" : stone_file.c_str(), cut_code, GirdleMm(r.s()), out.yield,
@@ -358,6 +374,50 @@ TEST(road_ctrl1_offscreen, ARegularOctahedronYieldsWhatTheFitterPromises) {
   std::string obj = "v 3.5 0 3.5\nv -3.5 0 3.5\nv 0 3.5 3.5\nv 0 -3.5 3.5\nv 0 0 7\nv 0 0 0\n";
   obj += "f 1 3 5\nf 3 2 5\nf 2 4 5\nf 4 1 5\nf 3 1 6\nf 2 3 6\nf 4 2 6\nf 1 4 6\n";
   const RoughRoad road = RoadOnARough(0.5, "octahedron.obj", obj);
+  EXPECT_LE(road.worst_outside_stone, 0.5);
+  // The bound: the largest copy of the fitted cut, turned as the fitter
+  // turned it and placed anywhere, inside the exact octahedron
+  // |x| + |y| + |z - 3.5| <= 3.5. For a placement t the scale about the
+  // cut's centre is limited by every point and face; the best placement is
+  // found by nested golden-section searches (the limit is concave in t).
+  ASSERT_FALSE(road.tested.empty());
+  bench::Vec3 c;
+  for (const bench::Vec3& v : road.tested) c = {c.x + v.x, c.y + v.y, c.z + v.z};
+  const double n = static_cast<double>(road.tested.size());
+  c = {c.x / n, c.y / n, c.z / n};
+  auto scale = [&](double tx, double ty, double tz) {
+    double best = 1e9;
+    for (int f = 0; f < 8; ++f) {
+      const double sx = f & 1 ? -1 : 1, sy = f & 2 ? -1 : 1, sz = f & 4 ? -1 : 1;
+      const double room = 3.5 - (sx * (c.x + tx) + sy * (c.y + ty) + sz * (c.z + tz - 3.5));
+      for (const bench::Vec3& v : road.tested) {
+        const double reach = sx * (v.x - c.x) + sy * (v.y - c.y) + sz * (v.z - c.z);
+        if (reach > 0) best = std::min(best, room / reach);
+      }
+      if (room < 0) return 0.0;
+    }
+    return best;
+  };
+  auto golden = [](double lo, double hi, const std::function<double(double)>& f) {
+    const double g = (std::sqrt(5.0) - 1) / 2;
+    double a = hi - g * (hi - lo), b = lo + g * (hi - lo), fa = f(a), fb = f(b);
+    for (int i = 0; i < 40; ++i) {
+      if (fa < fb) lo = a, a = b, fa = fb, b = lo + g * (hi - lo), fb = f(b);
+      else hi = b, b = a, fb = fa, a = hi - g * (hi - lo), fa = f(a);
+    }
+    return std::max(fa, fb);
+  };
+  const double most = golden(-1, 1, [&](double tz) {
+    return golden(-1, 1, [&](double ty) { return golden(-1, 1, [&](double tx) { return scale(tx, ty, tz); }); });
+  });
+  const double bound = most * road.girdle_mm;
+  std::printf("road_ctrl1 octahedron: fitted girdle %.4f mm, the cut's bound %.4f mm, ratio %.4f\n", road.girdle_mm,
+              bound, road.girdle_mm / bound);
+  EXPECT_GE(road.girdle_mm / bound, 0.97);
+  EXPECT_LE(road.girdle_mm / bound, 1.0);
+  // A fresh user's density weighs the rough in carats.
+  std::printf("road_ctrl1 octahedron: rough weight %.4f ct, the stone %.4f ct\n", road.rough_carats, road.stone_carats);
+  EXPECT_NEAR(road.rough_carats / road.stone_carats, 1, 0.03);
   EXPECT_GE(road.yield, 0.35);
   EXPECT_LE(road.yield, 0.46);
 }
