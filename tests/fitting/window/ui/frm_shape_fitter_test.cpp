@@ -93,7 +93,7 @@ TEST(FittingWindowView, ControlsAndMenusAsDesigned) {
   EXPECT_EQ(w.cboShapeType->ItemData(13), 21);
   EXPECT_EQ(w.txtTopAngle->Text(), "35.0");
   EXPECT_EQ(w.scrEnlarge->Text(), "1.00");
-  EXPECT_EQ(w.txtDensity->Text(), "10");
+  EXPECT_EQ(w.txtDensity->Text(), kFreshDensity);  // carats per cubic mm
   EXPECT_EQ(w.txtDensity->ToolTipText(), "Used for calculating weight");
 }
 
