@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QPixmap>
+#include <QPicture>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScreen>
@@ -11,11 +11,15 @@
 #include <memory>
 
 #include "platform/operator/operator.h"
+#include "platform/ui/twips.h"
 
 namespace dorva::ui {
 
-bool PrintImage(const QImage& image, Operator& op, QPrinter* printer) {
-  std::unique_ptr<QPrinter> own;
+namespace {
+
+// The printer to use (the default one unless given) with a painter begun
+// on it; false after telling the operator why not.
+bool BeginPrint(QPrinter*& printer, std::unique_ptr<QPrinter>& own, QPainter& painter, Operator& op) {
   if (!printer) {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) {
@@ -25,11 +29,19 @@ bool PrintImage(const QImage& image, Operator& op, QPrinter* printer) {
     own = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     printer = own.get();
   }
-  QPainter painter;
   if (!painter.begin(printer)) {
     op.Tell(kPrinterFailedText, "Print", Icon::Exclamation);
     return false;
   }
+  return true;
+}
+
+}  // namespace
+
+bool PrintImage(const QImage& image, Operator& op, QPrinter* printer) {
+  std::unique_ptr<QPrinter> own;
+  QPainter painter;
+  if (!BeginPrint(printer, own, painter, op)) return false;
   // Same physical size as on the screen.
   const QScreen* screen = QGuiApplication::primaryScreen();
   const double screen_dpi = screen ? screen->logicalDotsPerInch() : 96.0;
@@ -41,7 +53,25 @@ bool PrintImage(const QImage& image, Operator& op, QPrinter* printer) {
 }
 
 bool PrintWindowImage(QWidget& widget, Operator& op, QPrinter* printer) {
-  return PrintImage(widget.grab().toImage(), op, printer);
+  // Recorded first: Qt paints a widget straight onto a printer as one
+  // bitmap, a recording keeps texts and lines as drawn.
+  QPicture recording;
+  {
+    QPainter recorder(&recording);
+    widget.ensurePolished();
+    widget.render(&recorder, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+  }
+  std::unique_ptr<QPrinter> own;
+  QPainter painter;
+  if (!BeginPrint(printer, own, painter, op)) return false;
+  // The playback maps the recording's resolution onto the printer's; a
+  // pixel of the window is 15 twips and 1440 twips an inch, so the window's
+  // twips layout holds on paper.
+  const double pixels_per_inch = 1440.0 / kTwipsPerPixel;
+  painter.scale(recording.logicalDpiX() / pixels_per_inch, recording.logicalDpiY() / pixels_per_inch);
+  painter.drawPicture(0, 0, recording);
+  painter.end();
+  return true;
 }
 
 }  // namespace dorva::ui

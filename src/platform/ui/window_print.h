@@ -1,6 +1,7 @@
 #pragma once
-// Printing a window's image (the legacy PrintForm): the widget as it shows
-// on screen, at its on-screen size, on one page of the default printer.
+// Printing a window (the legacy PrintForm): the widget drawn onto one page
+// of the default printer at 1440 twips per inch, so its twips layout keeps
+// its size; texts stay texts. A plain image prints at its on-screen size.
 class QImage;
 class QPrinter;
 class QWidget;

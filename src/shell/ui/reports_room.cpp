@@ -45,8 +45,8 @@ raster::PictureBox* ShellReportsHost::MainPicture() {
 
 void ShellReportsHost::RepaintMain() { c_.windows.RepaintMain(); }
 
+// The picture's back colour; the window around it keeps its own.
 void ShellReportsHost::SetMainBackColour(raster::Colour colour) {
-  if (Main1* m = windows_.main1()) m->SetBackColor(colour);
   c_.windows.SetMainPictureBack(static_cast<int32_t>(colour));
 }
 
