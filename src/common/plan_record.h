@@ -37,6 +37,8 @@ struct PlanRecord {
   PerSlot<std::string> GradeName{};  // 5 characters, derived
   PerSlot<double> BaseRow{};         // image row of the stone's base ("Saw"); only slot 0 is edited
   PerSlot<double> BaseRowAngle{};    // angle of the drawn base line ("T*")
+
+  bool operator==(const PlanRecord&) const = default;
 };
 
 // Every refresh lets slots 1..3 follow the edited base row of slot 0.

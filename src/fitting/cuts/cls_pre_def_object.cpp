@@ -120,6 +120,13 @@ float clsPreDefObject::Weight() const {
   return static_cast<float>(state_.plan.Weight[static_cast<size_t>(slot)]);
 }
 
+void clsPreDefObject::WritePlanCorner() {
+  // The plan being built, never Plan-1 behind a Plan-2 build.
+  const int slot = state_.CurrentPlan;
+  if (slot < 0 || slot >= PlanRecord::kSlots) return;
+  state_.plan.Corner[static_cast<size_t>(slot)] = cornerSize_;
+}
+
 float clsPreDefObject::Volume() const { return Weight() / density_; }
 
 // --- Building ---
@@ -163,6 +170,12 @@ void clsPreDefObject::CreateShape() {
       break;
     case 9:
       triav();
+      break;
+    case 10:
+      radiv();
+      break;
+    case 11:
+      trilv();
       break;
     case 12:
       p001v();

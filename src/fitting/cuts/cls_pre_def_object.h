@@ -156,13 +156,17 @@ class clsPreDefObject {
   void hearv();
   void prinvect();
   void prinv();
-  // Cut codes 7 to 9: baguette, emerald, triangle.
+  // Cut codes 7 to 11: baguette, emerald, triangle, radiant, trilliant.
   void Buckvect();
   void buckv();
   void emravect();
   void emrav();
   void triavect();
   void triav();
+  void radivect();
+  void radiv();
+  void trilvect();
+  void trilv();
 
   // Vertex and face tables of the last build, 1-based (index 0 exists).
   float VertexX(int n) const { return vertexX_.at(n); }
@@ -210,6 +214,8 @@ class clsPreDefObject {
   // A polygon straight from the vertices first down to last.
   void AddVertexRunPolygon(int first, int last);
   void ClearTables();
+  // The radiant and the trilliant hand their corner cut to the plan.
+  void WritePlanCorner();
 
   SharedState& state_;
 

@@ -132,7 +132,7 @@ TEST(CutModel, CreateShapeDispatchesByCutCode) {
   struct Case {
     int16_t shape;
     size_t polygons, skeleton;
-  } cases[] = {{1, 65, 57}, {7, 29, 30}, {8, 59, 58}, {9, 22, 22}, {12, 40, 32}, {20, 25, 0}, {0, 25, 0}, {2, 159, 55}, {3, 124, 120}, {4, 89, 89}, {5, 103, 100}, {6, 61, 41}, {11, 25, 0}, {99, 25, 0}, {21, 0, 0}};
+  } cases[] = {{1, 65, 57}, {7, 29, 30}, {8, 59, 58}, {9, 22, 22}, {10, 61, 47}, {11, 73, 70}, {12, 40, 32}, {20, 25, 0}, {0, 25, 0}, {2, 159, 55}, {3, 124, 120}, {4, 89, 89}, {5, 103, 100}, {6, 61, 41}, {99, 25, 0}, {21, 0, 0}};
   for (const Case& c : cases) {
     SharedState s = testing::StartedState();
     clsPreDefObject m(s);
@@ -314,7 +314,7 @@ TEST(CutModel, AnyProportionsGiveFiniteCoordinates) {
   const float corners[] = {0,  100, -50, kHuge, 1e30f, 10, -kHuge, 0,  200, 15, 1e-40f, 50, 0, 10, 1e9f,
                            10, 0,   15,  100,   0,     5,  10,     15, 0};
   static_assert(std::size(tapers) == std::size(cases) && std::size(corners) == std::size(cases));
-  for (int16_t shape : {1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 20}) {
+  for (int16_t shape : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 20}) {
     for (size_t i = 0; i < std::size(cases); ++i) {
       const Case& c = cases[i];
       SharedState s = testing::StartedState();

@@ -1,6 +1,7 @@
-// The fancy cuts 7 to 11 as solids: closed and wound one way at their
+// The fancy cuts 7 to 11 together: closed and wound one way at their
 // default proportions, as full as the convex hull of their own vertices,
-// and as heavy as the trade's weight factors say.
+// as heavy as the trade's weight factors say, and what they write into
+// the plan.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -36,7 +37,8 @@ TEST_P(FancyCutIISolid, ClosedWoundInwardAndAsFullAsItsHull) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Defaults, FancyCutIISolid,
-                         ::testing::Values(SolidCase{"Emerald", 8}, SolidCase{"Baguette", 7}, SolidCase{"Triangle", 9}),
+                         ::testing::Values(SolidCase{"Emerald", 8}, SolidCase{"Baguette", 7}, SolidCase{"Triangle", 9},
+                                           SolidCase{"Radiant", 10}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Published weight factors: carats = L x W x depth (mm) x factor, the
@@ -77,6 +79,38 @@ INSTANTIATE_TEST_SUITE_P(Defaults, FancyCutIIWeight,
                                            WeightCase{"BaguetteLW2", Row(7, 2, 100), 0.00915, -0.08, 0.08},
                                            // L the side, W its height; low from the small crown.
                                            WeightCase{"Triangle", DefaultProportions(9), 0.0057, -0.31, -0.26}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The radiant and the trilliant hand their corner cut to the plan being
+// built and change nothing else of any plan: a Plan-2 build leaves Plan-1
+// alone, a plan number out of range gets nothing.
+struct CornerCase {
+  const char* name;
+  int16_t shape;
+};
+
+class FancyCutIIPlanCorner : public ::testing::TestWithParam<CornerCase> {};
+
+TEST_P(FancyCutIIPlanCorner, OnlyTheCurrentPlansCornerIsWritten) {
+  for (int16_t plan : {0, 1, 3, 4, -1}) {
+    SCOPED_TRACE(::testing::Message() << "plan " << plan);
+    SharedState s = StartedState();
+    for (int slot = 0; slot < PlanRecord::kSlots; ++slot) s.plan.Corner[static_cast<size_t>(slot)] = 70 + slot;
+    s.CurrentPlan = plan;
+    PlanRecord expected = s.plan;
+    if (plan >= 0 && plan < PlanRecord::kSlots) expected.Corner[static_cast<size_t>(plan)] = 12.5;
+    clsPreDefObject m(s);
+    Proportions p = DefaultProportions(GetParam().shape);
+    p.corner = 12.5f;
+    Apply(m, p);
+    m.CreateShape();
+    EXPECT_EQ(s.plan.Corner, expected.Corner);
+    EXPECT_TRUE(s.plan == expected);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Plans, FancyCutIIPlanCorner,
+                         ::testing::Values(CornerCase{"Radiant", 10}, CornerCase{"Trilliant", 11}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
