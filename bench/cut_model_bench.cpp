@@ -121,6 +121,7 @@ void DefaultCut(clsPreDefObject& m, int16_t code) {
   m.SetGirdle(d.Girdle);
   m.SetCrownHeight(d.CrownHeight);
   m.SetTaperAngle(d.Taper);
+  m.SetCorner(d.Corner);
   m.CreateShape();
 }
 
@@ -138,7 +139,7 @@ void BM_CreateShapeCut(benchmark::State& st) {
   st.counters["per_polygon"] =
       benchmark::Counter(polygons, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_CreateShapeCut)->DenseRange(2, 6);
+BENCHMARK(BM_CreateShapeCut)->DenseRange(2, 11);
 
 // Every skeleton point of a fancy cut placed; "per_point" is the time per point.
 void BM_PlaceSkeletonCut(benchmark::State& st) {
@@ -154,7 +155,7 @@ void BM_PlaceSkeletonCut(benchmark::State& st) {
   st.counters["per_point"] =
       benchmark::Counter(points, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_PlaceSkeletonCut)->DenseRange(2, 6);
+BENCHMARK(BM_PlaceSkeletonCut)->DenseRange(2, 11);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 // The pavilion deepens with the local width, so the keel falls toward the
 // wide end.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "fitting/cuts/cls_pre_def_object.h"
@@ -16,7 +17,7 @@ void clsPreDefObject::Buckvect() {
   const double L = static_cast<double>(aspectRatio_) * R;
   const double g = 0.01 * girdleThickness_ * R;
   const double h = 0.01 * crownThickness_ * R;
-  const double s = InsetOver(2 * h, Tan(WholeDegreesToRadians(topAngle_)));
+  const double s = InsetOver(2 * h, TanWholeDegrees(topAngle_));
   // The taper is the narrow end's width in % of the wide end's; the two
   // ends average to R.
   const double a = 0.01 * taperAngle_;
@@ -69,7 +70,7 @@ void clsPreDefObject::Buckvect() {
 
 void clsPreDefObject::buckv() {
   Buckvect();
-  static constexpr int16_t kFaces[29][4] = {
+  static constexpr std::array<int16_t, 4> kFaces[29] = {
       // pavilion sides, then ends, from the keel out
       {3, 1, 2, 4}, {7, 3, 4, 8}, {11, 7, 8, 12}, {1, 6, 5, 2}, {9, 5, 6, 10}, {13, 9, 10, 14},
       {3, 6, 1, 0}, {3, 7, 10, 6}, {7, 11, 14, 10}, {5, 4, 2, 0}, {8, 4, 5, 9}, {12, 8, 9, 13},
@@ -79,10 +80,7 @@ void clsPreDefObject::buckv() {
       // girdle band, table
       {15, 11, 12, 16}, {16, 12, 13, 17}, {17, 13, 14, 18}, {18, 14, 11, 15}, {30, 27, 28, 29},
   };
-  for (int face = 1; face <= 29; ++face) {
-    const int16_t* c = kFaces[face - 1];
-    SetFace(face, c[0], c[1], c[2], c[3]);
-  }
+  SetFaces(1, kFaces);
   polygons_.reserve(29);
   for (int face = 1; face <= 29; ++face) AddFacetPolygon(face, face == 7 || face == 10 ? 7 : 15);
   girdlePoly_ = FlatOutline(15, 18);

@@ -18,7 +18,7 @@ void clsPreDefObject::emravect() {
   // The step cuts read the pavilion as a depth and the taper as the corner cut, % of R.
   const double P = 0.01 * bottomAngle_ * R;
   const double c = 0.01 * taperAngle_ * R;
-  const double s = InsetOver(2 * h, Tan(WholeDegreesToRadians(topAngle_)));
+  const double s = InsetOver(2 * h, TanWholeDegrees(topAngle_));
 
   // Ring n..n+7 from its two seeds near the -X, -Z corner, round the
   // rectangle; z1 comes from the stored z0.

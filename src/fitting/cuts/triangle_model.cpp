@@ -16,10 +16,10 @@ void clsPreDefObject::triavect() {
   const double g = 0.01 * girdleThickness_ * R;
   const double h = 0.01 * crownThickness_ * R;
   const double P = 0.01 * bottomAngle_ * R;
-  const double tan30 = Tan(WholeDegreesToRadians(30));
+  const double tan30 = TanWholeDegrees(30);
   // The crown is set in by fractions of R - th, taken from R and not from
   // the girdle triangle's height; that keeps the table small.
-  const double th = 0.01 * R * (86.6 - InsetOver(3.0 * crownThickness_, Tan(WholeDegreesToRadians(topAngle_))));
+  const double th = 0.01 * R * (86.6 - InsetOver(3.0 * crownThickness_, TanWholeDegrees(topAngle_)));
   const double crownRun = R - th;
 
   // A level from its first corner (x < 0, z on the 30-degree line unless

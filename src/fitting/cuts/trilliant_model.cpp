@@ -8,6 +8,7 @@
 // The facets are kept as listed: they wind the other way round from every
 // other cut, and facets 66, 68 and 73 overlap the crown kites and leave
 // eight crown edges unmatched. Only the drawing sees either.
+#include <array>
 #include <cmath>
 
 #include "fitting/cuts/cls_pre_def_object.h"
@@ -85,15 +86,12 @@ void clsPreDefObject::trilvect() {
 void clsPreDefObject::trilv() {
   trilvect();
   // Pavilion mains and lower girdle facets.
-  static constexpr int16_t kPavilion[18][4] = {
+  static constexpr std::array<int16_t, 4> kPavilion[18] = {
       {1, 65, 4, 66},   {1, 66, 8, 67},    {1, 67, 12, 68},   {1, 68, 16, 69},   {1, 69, 20, 70},   {1, 70, 24, 65},
       {2, 3, 4, 65},    {4, 5, 6, 66},     {6, 7, 8, 66},     {8, 9, 10, 67},    {10, 11, 12, 67},  {12, 13, 14, 68},
       {14, 15, 16, 68}, {16, 17, 18, 69},  {18, 19, 20, 69},  {20, 21, 22, 70},  {22, 23, 24, 70},  {24, 25, 2, 65},
   };
-  for (int f = 1; f <= 18; ++f) {
-    const int16_t* c = kPavilion[f - 1];
-    SetFace(f, c[0], c[1], c[2], c[3]);
-  }
+  SetFaces(1, kPavilion);
   // Girdle band.
   for (int n = 19; n <= 41; ++n) SetFace(n, n + 7, n + 8, n - 16, n - 17);
   SetFace(42, 49, 26, 2, 25);
@@ -101,16 +99,13 @@ void clsPreDefObject::trilv() {
   for (int n = 43; n <= 53; ++n) SetFace(n, 50 + (n - 42) / 2, 2 * n - 58, 2 * n - 59, 2 * n - 60);
   SetFace(54, 50, 26, 49, 48);
   // Crown kites, stars and table; a repeated corner makes a triangle.
-  static constexpr int16_t kCrown[19][4] = {
+  static constexpr std::array<int16_t, 4> kCrown[19] = {
       {57, 51, 28, 50}, {58, 52, 32, 51}, {60, 53, 36, 52}, {61, 54, 40, 53}, {63, 55, 44, 54}, {64, 50, 48, 55},
       {56, 56, 57, 50}, {58, 58, 51, 57}, {59, 59, 52, 58}, {60, 60, 52, 59}, {61, 61, 53, 60}, {62, 54, 53, 61},
       {63, 63, 54, 62}, {64, 55, 54, 63}, {56, 56, 50, 64}, {63, 62, 61, 60}, {63, 60, 59, 58}, {63, 58, 57, 63},
       {63, 57, 56, 55},
   };
-  for (int f = 55; f <= 73; ++f) {
-    const int16_t* c = kCrown[f - 55];
-    SetFace(f, c[0], c[1], c[2], c[3]);
-  }
+  SetFaces(55, kCrown);
 
   polygons_.reserve(73);
   for (int f = 1; f <= 73; ++f) AddFacetPolygon(f, 15);

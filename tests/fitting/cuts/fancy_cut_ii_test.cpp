@@ -55,8 +55,7 @@ class FancyCutIIWeight : public ::testing::TestWithParam<WeightCase> {};
 TEST_P(FancyCutIIWeight, AgainstThePublishedFactor) {
   const WeightCase& c = GetParam();
   BuiltCut b(c.row);
-  const Extents e = CornerExtents(b.model);
-  const double published = e.length * e.width * e.depth * c.factor;
+  const double published = BoxRuleCarats(b.model, c.factor);
   const double off = std::fabs(SignedVolume(FacesOf(b.model.Polygons()))) * kCaratsPerMm3 / published - 1;
   std::printf("%s: %+.1f %% against the factor %.5f\n", c.name, 100 * off, c.factor);
   EXPECT_GE(off, c.lowest);

@@ -1,5 +1,6 @@
 // The fancy cuts in the fitter: each cut's size found in a rough sliced
-// from the hull of its own placed skeleton, and the found cut inside it.
+// from the hull of its own placed skeleton, and the found cut inside it;
+// codes 2 to 6 (FancyFitI) and 7 to 11 (FancyFitII).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -23,10 +24,8 @@ struct Row {
 
 void PrintTo(const Row& r, std::ostream* os) { *os << r.cut << ", plane height " << r.ph; }
 
-class FancyFitI : public ::testing::TestWithParam<Row> {};
-
-TEST_P(FancyFitI, TheSizeOfTheRoughsOwnCutIsFoundAndNeverExceeded) {
-  const Row& c = GetParam();
+// The cut of row c at twice its size in the rough of its own hull.
+void FindsItsOwnSize(const Row& c) {
   const float E0 = 2.0f;
   SharedState s = StartedState();
   const testing::Proportions d = testing::DefaultProportions(c.code);
@@ -38,6 +37,7 @@ TEST_P(FancyFitI, TheSizeOfTheRoughsOwnCutIsFoundAndNeverExceeded) {
   p.Girdle[0] = d.girdle;
   p.CrownHeight[0] = d.crown;
   p.TaperAngle[0] = d.taper;
+  p.Corner[0] = d.corner;
   RecordingHost host(s);
   host.ShapeRef();
   clsPreDefObject& m = *host.shape;
@@ -61,10 +61,17 @@ TEST_P(FancyFitI, TheSizeOfTheRoughsOwnCutIsFoundAndNeverExceeded) {
   const float found = SizeFoundFrom(f, m, E0 - 0.3f);
   EXPECT_LE(found, E0 + 0.02f);
   EXPECT_GE(found, E0 - allowance - 0.01);
-  std::printf("FancyFitI %s plane height %d: found %.3f of %.1f (allowance %.3f)\n", c.cut, c.ph, found, E0, allowance);
+  std::printf("%s plane height %d: found %.3f of %.1f (allowance %.3f)\n", c.cut, c.ph, found, E0, allowance);
   ASSERT_TRUE(f.TestFit());
   ExpectInside(m, *rough, OutsideHull(hull));
 }
+
+class FancyFitI : public ::testing::TestWithParam<Row> {};
+TEST_P(FancyFitI, TheSizeOfTheRoughsOwnCutIsFoundAndNeverExceeded) { FindsItsOwnSize(GetParam()); }
+
+// Cut codes 7 to 11.
+class FancyFitII : public ::testing::TestWithParam<Row> {};
+TEST_P(FancyFitII, TheSizeOfTheRoughsOwnCutIsFoundAndNeverExceeded) { FindsItsOwnSize(GetParam()); }
 
 const Row kRows[] = {
     {2, "Marquise", 1, 0, 0, 0}, {2, "Marquise", 5, 33, -12, 9}, {3, "Pear", 1, 0, 0, 0},  {3, "Pear", 5, 33, -12, 9},
@@ -72,10 +79,21 @@ const Row kRows[] = {
     {6, "Princess", 1, 0, 0, 0}, {6, "Princess", 5, 33, -12, 9},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cuts, FancyFitI, ::testing::ValuesIn(kRows), [](const ::testing::TestParamInfo<Row>& info) {
+std::string RowName(const ::testing::TestParamInfo<Row>& info) {
   return std::string(info.param.cut) + "_PlaneHeight" + std::to_string(info.param.ph) +
          (info.param.rotationY != 0 ? "_Turned" : "");
-});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cuts, FancyFitI, ::testing::ValuesIn(kRows), RowName);
+
+const Row kRowsII[] = {
+    {7, "Baguette", 1, 0, 0, 0},   {7, "Baguette", 5, 33, -12, 9},  {8, "Emerald", 1, 0, 0, 0},
+    {8, "Emerald", 5, 33, -12, 9},  {9, "Triangle", 1, 0, 0, 0},    {9, "Triangle", 5, 33, -12, 9},
+    {10, "Radiant", 1, 0, 0, 0},   {10, "Radiant", 5, 33, -12, 9},  {11, "Trilliant", 1, 0, 0, 0},
+    {11, "Trilliant", 5, 33, -12, 9},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cuts, FancyFitII, ::testing::ValuesIn(kRowsII), RowName);
 
 }  // namespace
 }  // namespace dorva::fitting

@@ -450,6 +450,11 @@ const CutRow kCutRows[] = {
     {4, "Oval", 89},
     {5, "Heart", 103},
     {6, "Princess", 61},
+    {7, "Baguette", 29},
+    {8, "Emerald", 59},
+    {9, "Triangle", 22},
+    {10, "Radiant", 61},
+    {11, "Trilliant", 73},
 };
 
 INSTANTIATE_TEST_SUITE_P(FancyCuts, road_ctrl1_offscreen_cuts, ::testing::ValuesIn(kCutRows),
