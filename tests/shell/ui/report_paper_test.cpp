@@ -140,6 +140,18 @@ TEST(ReportsPaper, ReportWindowsOfAMeasuredStoneOnPaper) {
       EXPECT_TRUE(page.Has(text)) << "[" << text << "] in " << page.text();
   }
 
+  s.shell.settings.SixteenFacetReport = 1;  // the 16-facet window with every row
+  auto* sixteen = dynamic_cast<reports::Eight2*>(m.PrintReport(6, "EIGHT2", "prt"));
+  ASSERT_NE(sixteen, nullptr);
+  {
+    auto page = m.Page("EIGHT2");
+    ASSERT_TRUE(page.ok());
+    for (const std::string& text : {std::string("Dia-bzl"), std::string("Crn-* Hlf"), std::string("Tot-Hgt"), weight,
+                                    sixteen->field(12).Caption()})
+      EXPECT_TRUE(page.Has(text)) << "[" << text << "] in " << page.text();
+    EXPECT_FALSE(page.Has("Twist"));  // below the client area
+  }
+
   auto* plot = dynamic_cast<reports::Gplot*>(m.PrintReport(7, "gplot", "prnt"));
   ASSERT_NE(plot, nullptr);
   {
