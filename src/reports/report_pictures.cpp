@@ -149,14 +149,25 @@ class PictureRun {
     SaveCutOut(scaled_box, files.scaled_cut_out);
   }
 
+  // The unscaled pass of either view: the whole picture and its cut-out.
+  // Gives the boxes, or nothing once a file or the plan's size failed.
+  std::optional<CutOutBoxes> WholePass(const ViewFiles& files, double scale) {
+    if (!Save(picture2_, files.whole)) return std::nullopt;
+    auto boxes = PlanCutOuts(s_, scale);
+    if (!boxes) {
+      Fail(std::string(kCutOutTooLarge) + " the plan has no size");
+      return std::nullopt;
+    }
+    if (!SaveCutOut(boxes->full, files.cut_out)) return std::nullopt;
+    s_.shell.ImageScale = scale;
+    return boxes;
+  }
+
   void SideView() {
     const ViewFiles files = ReportPictureFiles(1);
-    if (!Save(picture2_, files.whole)) return;
     const double scale = ReportScale(s_);
-    const auto boxes = PlanCutOuts(s_, scale);
-    if (!boxes) return Fail(std::string(kCutOutTooLarge) + " the plan has no size");
-    if (!SaveCutOut(boxes->full, files.cut_out)) return;
-    s_.shell.ImageScale = scale;
+    const auto boxes = WholePass(files, scale);
+    if (!boxes) return;
     const double shift = (1 - scale) * s_.shell.calibration.CaptureHeight / 2;
     for (int k = 0; k < PlanRecord::kSlots; ++k) s_.plan.SideY[static_cast<std::size_t>(k)] = side_y_[static_cast<std::size_t>(k)] + shift;
     s_.plan.BaseRow[Cur()] = base_row_ * scale;
@@ -170,12 +181,9 @@ class PictureRun {
 
   void TopView() {
     const ViewFiles files = ReportPictureFiles(0);
-    if (!Save(picture2_, files.whole)) return;
     const double scale = ReportScale(s_);
-    const auto boxes = PlanCutOuts(s_, scale);
-    if (!boxes) return Fail(std::string(kCutOutTooLarge) + " the plan has no size");
-    if (!SaveCutOut(boxes->full, files.cut_out)) return;
-    s_.shell.ImageScale = scale;
+    const auto boxes = WholePass(files, scale);
+    if (!boxes) return;
     // Only the current plan moves in the top view.
     s_.plan.SideY[Cur()] = side_y_[Cur()] + (1 - scale) * s_.shell.calibration.CaptureHeight / 2;
     s_.plan.BaseRow[Cur()] = base_row_ * scale;

@@ -29,21 +29,22 @@ void RoomReportServices::PrintOutlineScreen() {
   ShowScreenImagePrint();
 }
 
-void RoomReportServices::PrintPhotoPictures() {
+// The photo prints prepare with the outline reports off, then put the setting back.
+void RoomReportServices::PreparePhotoWithoutOutlines() {
   int16_t& outline_reports = ctx_.s.shell.settings.OutlineReports;
   const int16_t kept = outline_reports;
   outline_reports = 0;
   PreparePhotoPictures();
   outline_reports = kept;
+}
+
+void RoomReportServices::PrintPhotoPictures() {
+  PreparePhotoWithoutOutlines();
   ShowImagePrint();
 }
 
 void RoomReportServices::PrintPhotoScreen() {
-  int16_t& outline_reports = ctx_.s.shell.settings.OutlineReports;
-  const int16_t kept = outline_reports;
-  outline_reports = 0;
-  PreparePhotoPictures();
-  outline_reports = kept;
+  PreparePhotoWithoutOutlines();
   ShowScreenImagePrint();
 }
 

@@ -47,6 +47,7 @@ class RoomReportServices : public ReportServices {
   void Note(std::string what) { calls_.push_back(std::move(what)); }
   // Runs the catalogue row of n (step 5 of RunReport).
   void RunCatalogueAction(int number);
+  void PreparePhotoWithoutOutlines();
 
   ReportsContext& ctx_;
   std::vector<std::string> calls_;
