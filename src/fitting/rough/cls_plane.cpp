@@ -98,6 +98,108 @@ void clsPlane::BuildRegion() const {
   region_.emplace(std::span<const raster::PointD>(pts));
 }
 
+namespace {
+
+// The cut line as a signed value over the X-z plane: negative on the -1
+// side, positive on the +1 side. Within a degree of the depth direction
+// (on either side of it) the side is taken from the line's x at the
+// point's depth, so a steep line never puts a whole outline on one side.
+struct CutSide {
+  explicit CutSide(clsVector& cut) {
+    float g = RadiansToDegrees(cut.Angle());
+    if (g < 0) g += 360;
+    alongDepth = (g > 89 && g < 91) || (g > 269 && g < 271);
+    const clsPoint& p = *cut.Point1();
+    const clsPoint& q = *cut.Point2();
+    x1 = p.X;
+    z1 = p.z;
+    dxdz = q.z != p.z ? (q.X - p.X) / (q.z - p.z) : 0.0f;
+    a = cut.A();
+    b = cut.b();
+    // Single-precision noise, not a side: a point this near the line lies on it.
+    onLine = 0.01f * std::sqrt(1 + (alongDepth ? dxdz * dxdz : a * a));
+  }
+  // Negative, positive, or exactly 0 on the line.
+  float At(float x, float z) const {
+    const float v = alongDepth ? x - (x1 + (z - z1) * dxdz) : z - (a * x + b);
+    return std::fabs(v) < onLine ? 0.0f : v;
+  }
+  static int16_t Sign(float v) { return v < 0 ? -1 : v > 0 ? 1 : 0; }
+
+  bool alongDepth = false;
+  float x1 = 0, z1 = 0, dxdz = 0, a = 0, b = 0, onLine = 0;
+};
+
+bool SameSpot(const clsEdgePoint& p, const clsEdgePoint& q) { return p.Xi() == q.Xi() && p.Yi() == q.Yi(); }
+
+// A crossing rounded onto a neighbour would repeat it: keep the neighbour.
+void DropRepeats(std::vector<EdgePointRef>& ring) {
+  std::vector<EdgePointRef> kept;
+  kept.reserve(ring.size());
+  for (const EdgePointRef& p : ring) {
+    if (kept.empty() || !SameSpot(*kept.back(), *p)) kept.push_back(p);
+  }
+  while (kept.size() > 1 && SameSpot(*kept.back(), *kept.front())) kept.pop_back();
+  ring = std::move(kept);
+}
+
+}  // namespace
+
+int16_t clsPlane::SideOfLine(const clsEdgePoint& p, clsVector& cut) {
+  return CutSide::Sign(CutSide(cut).At(p.X(), p.Y()));
+}
+
+void clsPlane::split(clsVector& cut, int16_t action, std::shared_ptr<clsPlane>& newPlane, std::vector<EdgePointRef>* crossings) {
+  newPlane.reset();
+  if (action != 3 || points_.empty()) return;
+  const CutSide line(cut);
+  const size_t n = points_.size();
+  std::vector<float> value(n);
+  bool anyNegative = false, anyPositive = false;
+  for (size_t i = 0; i < n; ++i) {
+    value[i] = line.At(points_[i]->X(), points_[i]->Y());
+    anyNegative = anyNegative || value[i] < 0;
+    anyPositive = anyPositive || value[i] > 0;
+  }
+  if (!anyPositive) return;
+  auto moved = std::make_shared<clsPlane>();
+  moved->y_ = y_;
+  moved->centreX_ = centreX_;
+  moved->centreY_ = centreY_;
+  if (!anyNegative) {
+    moved->points_ = std::move(points_);
+    points_.clear();
+    newPlane = std::move(moved);
+    return;
+  }
+  // One walk round the ring from point 1: each point goes to its side (both
+  // when on the line), and each edge whose ends lie strictly on opposite
+  // sides adds its crossing to both, so both lists come out in ring order.
+  // The corners on the line and the crossings are where the saw met it.
+  std::vector<EdgePointRef> stay, away;
+  for (size_t i = 0; i < n; ++i) {
+    const EdgePointRef& p = points_[i];
+    const size_t j = (i + 1) % n;
+    if (value[i] <= 0) stay.push_back(p);
+    if (value[i] >= 0) away.push_back(p);
+    if (value[i] == 0 && crossings) crossings->push_back(p);  // the saw runs through this corner
+    if ((value[i] < 0 && value[j] > 0) || (value[i] > 0 && value[j] < 0)) {
+      const clsEdgePoint& q = *points_[j];
+      const float t = value[i] / (value[i] - value[j]);
+      auto c = std::make_shared<clsEdgePoint>(RoundToInt32(p->X() + (q.X() - p->X()) * t),
+                                              RoundToInt32(p->Y() + (q.Y() - p->Y()) * t));
+      stay.push_back(c);
+      away.push_back(c);
+      if (crossings) crossings->push_back(c);
+    }
+  }
+  DropRepeats(stay);
+  DropRepeats(away);
+  points_ = std::move(stay);
+  moved->points_ = std::move(away);
+  newPlane = std::move(moved);
+}
+
 std::shared_ptr<clsPlane> clsPlane::Clone() const {
   auto c = std::make_shared<clsPlane>();
   c->points_ = points_;

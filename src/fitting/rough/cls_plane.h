@@ -58,6 +58,17 @@ class clsPlane {
   // The outline's whole-unit points, as the inside test takes them.
   std::vector<raster::PointD> WholeOutline() const;
 
+  // Which side of the cut line (a vector in the X-z plane) the point
+  // (x, z) = (X, Y) lies on: -1, 1, or 0 on the line.
+  static int16_t SideOfLine(const clsEdgePoint& p, clsVector& cut);
+  // Divides the outline along the cut line with action 3, the only one
+  // there is: the points on the positive side move into newPlane (same Y
+  // and centre; null when no point lies there), points on the line stay
+  // and join it too, and where an edge crosses the line one whole-unit point
+  // goes into both outlines, in ring order, and into crossings. A plane with
+  // no point on the negative side gives all its points away.
+  void split(clsVector& cut, int16_t action, std::shared_ptr<clsPlane>& newPlane, std::vector<EdgePointRef>* crossings = nullptr);
+
   // Same points, same centre and Y; area, centroid and region afresh.
   std::shared_ptr<clsPlane> Clone() const;
 
