@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/result.h"
+
 namespace dorva::fitting {
 
 class FittingServices {
@@ -35,11 +37,13 @@ class FittingServices {
   virtual void Draw3D() = 0;
   virtual void findgolai() = 0;
   virtual void InitCreate() = 0;
-  virtual void Label52_Click() = 0;
+  // The view snapshots "p7.bmp", "p0.bmp".."p6.bmp"; the failure names the file.
+  virtual Status Label52_Click() = 0;
   virtual void loadimages() = 0;
   virtual void mnuOpen_Click() = 0;        // "&Open"
   virtual void mnuSaveAs_Click() = 0;      // "Sa&ve Object As ..."
-  virtual void split() = 0;
+  // Splits the rough along the marked line; the failure says why.
+  virtual Status split() = 0;
   // 0..5 pieces 1..6, 6 "&Undo", 7 "&Original".
   virtual void SelectSplitPiece(int piece) = 0;
   virtual void WriteSilhouetteObjectFile() = 0;
@@ -71,11 +75,17 @@ class LeastFitting : public FittingServices {
   void Draw3D() override { Note("Draw3D"); }
   void findgolai() override { Note("findgolai"); }
   void InitCreate() override { Note("InitCreate"); }
-  void Label52_Click() override { Note("Label52_Click"); }
+  Status Label52_Click() override {
+    Note("Label52_Click");
+    return Success();
+  }
   void loadimages() override { Note("loadimages"); }
   void mnuOpen_Click() override { Note("mnuOpen_Click"); }
   void mnuSaveAs_Click() override { Note("mnuSaveAs_Click"); }
-  void split() override { Note("split"); }
+  Status split() override {
+    Note("split");
+    return Success();
+  }
   void SelectSplitPiece(int piece) override { Note("SelectSplitPiece " + std::to_string(piece)); }
   void WriteSilhouetteObjectFile() override { Note("WriteSilhouetteObjectFile"); }
   int ResultCount() const override { return 0; }

@@ -18,11 +18,14 @@ struct FitWindowShownValues {
   double ProgressMin = 0, ProgressMax = 0, ProgressValue = 0;
   std::string MainStatus;                  // main1.Label2(0)
   std::array<MenuEntry, 8> SplitEntries;   // main1.split1(0..7)
-  std::array<std::string, 2> ToolbarLabel1;  // main14.Label1(0..1)
+  std::array<std::string, 8> ToolbarLabel1;  // main14.Label1(0..7)
+  std::array<bool, 8> ToolbarLabel1Visible{};
+  std::array<int32_t, 8> ToolbarLabel1Back{};  // 0x00BBGGRR
   std::string ToolbarLabel3;               // main14.Label3
   std::string EntryRoughWeight;            // main12.Text1(3)
   bool CutLineVisible = false;             // Meshes(3)
   bool OutlinesVisible = false;            // Meshes(4)
+  std::string MarkingCaption;              // main1.showmark
 };
 
 // The points where the last split met the rough's outlines, 1..Count: the

@@ -149,7 +149,8 @@ int16_t clsPlane::SideOfLine(const clsEdgePoint& p, clsVector& cut) {
   return CutSide::Sign(CutSide(cut).At(p.X(), p.Y()));
 }
 
-void clsPlane::split(clsVector& cut, int16_t action, std::shared_ptr<clsPlane>& newPlane, std::vector<EdgePointRef>* crossings) {
+void clsPlane::split(clsVector& cut, int16_t action, std::shared_ptr<clsPlane>& newPlane,
+                     std::vector<EdgePointRef>* crossings) {
   newPlane.reset();
   if (action != 3 || points_.empty()) return;
   const CutSide line(cut);
@@ -274,7 +275,8 @@ void clsPlane::SliceCheckCleanup(const SliceCollection& slices) {
       continue;
     }
     const double diff = std::nearbyint(static_cast<double>(s->Angle) - a);
-    const float rr = static_cast<float>(r * std::cos(static_cast<double>(DegreesToRadians(static_cast<int16_t>(diff)))));
+    const float rr =
+        static_cast<float>(r * std::cos(static_cast<double>(DegreesToRadians(static_cast<int16_t>(diff)))));
     if (rr > g) {
       points_.erase(points_.begin() + static_cast<std::ptrdiff_t>(i));
     } else {

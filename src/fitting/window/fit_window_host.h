@@ -52,10 +52,17 @@ class FitWindowHost {
   virtual void SetSplitEntry(int index, bool enabled, bool checked) = 0;
   virtual void SetSplitCaption(int index, const std::string& caption) = 0;
 
-  // Tool bar window main14: Label1(0..1), Label3; its results list is the
-  // fitter's results model, which the window clears itself.
+  // The marking entry showmark ("Show &Marking" / "Hide &Marking").
+  virtual void SetMarkingCaption(const std::string& caption) = 0;
+
+  // Tool bar window main14: Label1(0..7) (the pieces, "&Undo", "&Original"),
+  // Label3; its results list is the fitter's results model, which the window
+  // clears itself.
   virtual void SetToolbarLabel1(int index, const std::string& text) = 0;
+  virtual void SetToolbarLabel1Visible(int index, bool visible) = 0;
+  virtual void SetToolbarLabel1Back(int index, int32_t colour) = 0;  // 0x00BBGGRR
   virtual void SetToolbarLabel3(const std::string& text) = 0;
+  virtual void RefreshToolBar() = 0;
 
   // Entry window main12: the rough's weight box Text1(3).
   virtual void SetEntryRoughWeight(const std::string& text) = 0;
@@ -65,6 +72,17 @@ class FitWindowHost {
   virtual void SetCutLineVisible(bool visible) = 0;
   virtual bool OutlinesVisible() const = 0;
   virtual void ActivatePlanShape() = 0;
+  virtual void RedrawPlans3D() = 0;
+
+  // The picture window mains1 with its progress bar over the main window.
+  virtual void ShowProgressWindow(const raster::Image& picture, int max) = 0;
+  virtual void SetProgressWindowValue(int value) = 0;
+  virtual void CloseProgressWindow() = 0;
+  virtual void ShowMainWindow() = 0;
+  // ScanSilhouetteFresh: scans the picture the main window shows afresh,
+  // leaving the left edge per picture row in acq.LeftEdgeX and the
+  // silhouette's top row in acq.ProfileLandmarks(49).
+  virtual void ScanSilhouetteFresh() = 0;
 
   // The one-click capture window ("&Grab").
   virtual void ShowOneClik() = 0;

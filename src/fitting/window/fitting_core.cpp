@@ -429,21 +429,4 @@ void FittingCore::graba_Click() {
   host_.PumpEvents();
 }
 
-void FittingCore::optPreset_Click(int index) {
-  if (index != 6) return;  // the other presets come with the view commands
-  PresetInProgress = true;
-  s_.shell.ViewRotX = 0;
-  s_.shell.ViewAngle = 0;
-  s_.shell.ViewRotZ = 0;
-  scrViewRotX.Set(0);
-  scrViewRotY.Set(0);
-  scrViewRotZ.Set(0);
-  viewTransform_->SetRotationX(0);
-  viewTransform_->SetRotationY(0);
-  viewTransform_->SetRotationZ(0);
-  PresetInProgress = false;
-  EDraw3D();
-  Draw_Shape();
-}
-
 }  // namespace dorva::fitting

@@ -89,12 +89,13 @@ class FittingCore : public FittingServices {
   void Draw3D() override {}  // the main view's rough outlines come later
   void findgolai() override;
   void InitCreate() override;
-  void Label52_Click() override {}
+  // The snapshot series; a picture that cannot be written ends it.
+  Status Label52_Click() override;
   void loadimages() override;
   void mnuOpen_Click() override;
   void mnuSaveAs_Click() override;
-  void split() override {}
-  void SelectSplitPiece(int) override {}
+  Status split() override;
+  void SelectSplitPiece(int piece) override;
   void WriteSilhouetteObjectFile() override {}
   int ResultCount() const override { return results_->lstresults().ListCount(); }
   void SelectResult(int index) override { results_->lstresults().SetListIndex(index); }
@@ -147,6 +148,16 @@ class FittingCore : public FittingServices {
   void txtDensity_Validate(bool& keep_focus);
   void txtRadius_Validate(bool& keep_focus);
 
+  // ---- split ----
+  // 0..5 pieces 1..6, 6 "&Undo", 7 "&Original" (main1.split1, main14.Label1).
+  void split1_Click(int index);
+  // The window's own split bar (no command enters it); its "OK" splits
+  // along the marked line.
+  void StartSplitMode();
+  void cmdSplitOK_Click();
+  clsVector SplitVector;
+  FitView::SplitBar SplitBar;
+
   // ---- drawing ----
   void EDraw3D();
   void Draw_Shape();
@@ -154,8 +165,22 @@ class FittingCore : public FittingServices {
   // Paints the stored view nearest the view angle behind the drawing.
   bool ShowPhotoForView();
   void MarkBackground();
-  // The view preset the window applies itself: 6, "Reset".
+  // ---- view presets ----
+  // Presets 0..6 (option buttons OPTPRESET and the Views menu alike).
   void optPreset_Click(int index);
+  void views_Click(int index) { optPreset_Click(index); }
+  // The rotation scroll bars' Change: the view transform follows.
+  void scrViewRotX_Change() { ViewRotationChanged(0); }
+  void scrViewRotY_Change() { ViewRotationChanged(1); }
+  void scrViewRotZ_Change() { ViewRotationChanged(2); }
+  // A scroll bar moved to value (axis 0 X, 1 Y, 2 Z); Change when it moved.
+  void SetViewRotation(int axis, int value);
+  // Trackball turn by a pointer movement (picture units).
+  void DragRotateView(float dx, float dy);
+  // The preset tilt direction T of the current plan (-90..90, steps of 4.5).
+  double TiltDirection() const;
+  // The option of the preset group that is selected (-1 none).
+  int OPTPRESET = -1;
 
   // ---- state ----
   const RoughRef& CurrentRough() const { return rough_; }
@@ -271,6 +296,10 @@ class FittingCore : public FittingServices {
   bool LoadRoughFile(const std::filesystem::path& path);
   bool LoadShapeFile(const std::filesystem::path& path);
   void RotationBoxChanged(int axis);
+  void ViewRotationChanged(int axis);
+  void SelectPiece(int index);
+  void UndoSplit();
+  void BackToOriginal();
   void DrawRoughPieces();
 
   SharedState& s_;

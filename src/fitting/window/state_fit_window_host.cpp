@@ -43,6 +43,26 @@ void ApplyFunctionKeyCut(SharedState& s, int cut) {
   if (k.Corner) p.Corner[c] = *k.Corner;
 }
 
+void StateFitWindowHost::ScanSilhouetteFresh() {
+  AcquisitionState& a = s_.acq;
+  a.LeftEdgeX.fill(0);
+  a.ProfileLandmarks[49] = 0;
+  if (!main_picture) return;
+  const raster::Image& pic = *main_picture;
+  bool top = false;
+  for (int32_t y = 0; y < pic.Height() && y < static_cast<int32_t>(a.LeftEdgeX.size()); ++y) {
+    const raster::Colour* row = pic.Row(y);
+    for (int32_t x = 0; x < pic.Width(); ++x) {
+      const raster::Colour c = row[x];
+      if ((c & 0xFF) + ((c >> 8) & 0xFF) + ((c >> 16) & 0xFF) >= 3 * 128) continue;
+      a.LeftEdgeX[static_cast<size_t>(y)] = x;
+      if (!top) a.ProfileLandmarks[49] = y;
+      top = true;
+      break;
+    }
+  }
+}
+
 void StateFitWindowHost::HotKeyCommand(int key_code, int shift) {
   hot_keys.emplace_back(key_code, shift);
   if (shift == 0 && key_code >= 112 && key_code <= 123) ApplyFunctionKeyCut(s_, key_code - 111);

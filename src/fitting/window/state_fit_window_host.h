@@ -76,14 +76,34 @@ class StateFitWindowHost : public FitWindowHost {
     e.Checked = checked;
   }
   void SetSplitCaption(int index, const std::string& caption) override { entry(index).Caption = caption; }
+  void SetMarkingCaption(const std::string& caption) override { shown().MarkingCaption = caption; }
   void SetToolbarLabel1(int index, const std::string& text) override {
-    shown().ToolbarLabel1[static_cast<size_t>(index & 1)] = text;
+    shown().ToolbarLabel1[static_cast<size_t>(index & 7)] = text;
+  }
+  void SetToolbarLabel1Visible(int index, bool visible) override {
+    shown().ToolbarLabel1Visible[static_cast<size_t>(index & 7)] = visible;
+  }
+  void SetToolbarLabel1Back(int index, int32_t colour) override {
+    shown().ToolbarLabel1Back[static_cast<size_t>(index & 7)] = colour;
   }
   void SetToolbarLabel3(const std::string& text) override { shown().ToolbarLabel3 = text; }
+  void RefreshToolBar() override { ++toolbar_refreshes; }
   void SetEntryRoughWeight(const std::string& text) override { shown().EntryRoughWeight = text; }
   void SetCutLineVisible(bool visible) override { shown().CutLineVisible = visible; }
   bool OutlinesVisible() const override { return s_.fitting.Shown.OutlinesVisible; }
   void ActivatePlanShape() override { ++activations; }
+  void RedrawPlans3D() override { ++redraws3d; }
+  void ShowProgressWindow(const raster::Image& picture, int max) override {
+    progress_window = picture;
+    progress_window_max = max;
+    progress_window_value = 0;
+  }
+  void SetProgressWindowValue(int value) override { progress_window_value = value; }
+  void CloseProgressWindow() override { progress_window.reset(); }
+  void ShowMainWindow() override { ++main_shown; }
+  // Scans the picture shown in the main picture: the first dark pixel of
+  // each row from the left.
+  void ScanSilhouetteFresh() override;
   void ShowOneClik() override { ++oneclik; }
   PictureSlots& Pictures() override { return *pictures_; }
 
@@ -101,6 +121,11 @@ class StateFitWindowHost : public FitWindowHost {
   int beeps = 0;
   int activations = 0;
   int oneclik = 0;
+  int redraws3d = 0;
+  int toolbar_refreshes = 0;
+  int main_shown = 0;
+  std::optional<raster::Image> progress_window;
+  int progress_window_max = 0, progress_window_value = 0;
 
  private:
   FitWindowShownValues& shown() { return s_.fitting.Shown; }

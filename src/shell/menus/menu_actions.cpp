@@ -52,7 +52,8 @@ void ShowSettings(ShellContext& c, const MenuAction& a) {
 
 void SplitThenExport(ShellContext& c, bool mark) {
   c.fitting().SelectSplitPiece(7);
-  SplitCommand(c);
+  // No pieces, no new cut line: nothing to mark.
+  if (!SplitCommand(c)) return;
   c.machine().PrepareMarkingPath();
   if (mark) c.machine().RunLaserMarking();
 }
@@ -381,17 +382,21 @@ void PlanSwitch(ShellContext& c, int plan) {
   c.windows.RepaintMain();
 }
 
-void SplitCommand(ShellContext& c) {
-  c.fitting().split();
-  c.viewer().StoreCutLine();
-  c.viewer().SetMeshVisible(3, c.windows.MenuCaption("showmark") == "Hide &Marking");
-  if (c.windows.MenuCaption("show3d") == "Hide &3D") c.fitting().Draw3D();
-  c.viewer().SetMeshVisible(3, true);
-  c.windows.SetMenuCaption("showmark", -1, "Hide &Marking");
+bool SplitCommand(ShellContext& c) {
+  const Status split = c.fitting().split();
+  // A failed split keeps the last cut line and its layer as they were.
+  if (split) {
+    c.viewer().StoreCutLine();
+    c.viewer().SetMeshVisible(3, c.windows.MenuCaption("showmark") == "Hide &Marking");
+    if (c.windows.MenuCaption("show3d") == "Hide &3D") c.fitting().Draw3D();
+    c.viewer().SetMeshVisible(3, true);
+    c.windows.SetMenuCaption("showmark", -1, "Hide &Marking");
+  }
   Refresh(c);
   c.viewer().RedrawPlans3D();
   for (int i = 0; i < 8; ++i) c.windows.SetLabelVisible("main14", "Label1", i, c.windows.MenuEnabled("split1", i));
   c.windows.RefreshToolBar();
+  return split.ok();
 }
 
 void ResizeMain(ShellContext& c) {

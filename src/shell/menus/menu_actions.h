@@ -35,7 +35,8 @@ void ImagesSwitch(ShellContext& c);
 void MarkingSwitch(ShellContext& c);
 void NewGraphSwitch(ShellContext& c);
 void PlanSwitch(ShellContext& c, int plan);
-void SplitCommand(ShellContext& c);
+// "Spli&t": false when the rough could not be split.
+bool SplitCommand(ShellContext& c);
 
 // The main window's resize and repaint.
 void ResizeMain(ShellContext& c);

@@ -90,7 +90,7 @@ void frmShapeFitter::BuildMenus() {
                                    "&Tilted Front View", "&Tilted Side View", "&Reset-View"};
   for (int i = 0; i < 7; ++i) {
     views[static_cast<size_t>(i)] = &viewMenu.AddItem("views", captions[i], i);
-    views[static_cast<size_t>(i)]->OnClick = [this, i] { Do([this, i] { core_.optPreset_Click(i); }); };
+    views[static_cast<size_t>(i)]->OnClick = [this, i] { Do([this, i] { core_.views_Click(i); }); };
   }
   graba = &AddMenu("graba", "&Grab");
   graba->OnClick = [this] { Do([this] { core_.graba_Click(); }); };
@@ -112,7 +112,7 @@ void frmShapeFitter::BuildControls() {
   };
   Label52 = new ui::Label(*this, "Label52");
   Label52->SetBackStyle(0);
-  Label52->OnClick = [this] { Do([this] { core_.Label52_Click(); }); };
+  Label52->OnClick = [this] { Do([this] { (void)core_.Label52_Click(); }); };
   BuildFitSettings();
   BuildSettings();
   BuildPosShape();
@@ -212,28 +212,25 @@ void frmShapeFitter::BuildPosShape() {
   fraPosShape = new ui::Frame(*this, "fraPosShape");
   fraPosShape->SetCaption("Position Shape");
   QWidget* f = fraPosShape;
-  auto view = [this, f](const std::string& name, SliderModel& model, int y, int axis) {
+  auto view = [this, f](const std::string& name, int y, int axis) {
     auto* b = new ui::ScrollBar(*this, name, -1, Qt::Horizontal, f);
     b->SetLargeChange(30);
     b->Move(120, y, 2400, 240);
-    b->OnChange = [this, b, &model, axis] {
-      Do([this, b, &model, axis] {
-        model.Set(b->Value());
-        clsTransformer& t = *core_.ViewTransform();
-        const auto v = static_cast<int16_t>(model.Value);
-        axis == 0 ? t.SetRotationX(v) : axis == 1 ? t.SetRotationY(v) : t.SetRotationZ(v);
-      });
-    };
+    b->OnChange = [this, b, axis] { Do([this, b, axis] { core_.SetViewRotation(axis, b->Value()); }); };
     return b;
   };
-  scrViewRotX = view("scrViewRotX", core_.scrViewRotX, 240, 0);
-  scrViewRotY = view("scrViewRotY", core_.scrViewRotY, 510, 1);
-  scrViewRotZ = view("scrViewRotZ", core_.scrViewRotZ, 780, 2);
+  scrViewRotX = view("scrViewRotX", 240, 0);
+  scrViewRotY = view("scrViewRotY", 510, 1);
+  scrViewRotZ = view("scrViewRotZ", 780, 2);
   StaticText("Preset Views", f)->Move(120, 1080, 1500, 240);
   const char* const presets[7] = {"Top", "Front", "Bottom", "Side", "User", "30 degrees", "Option1"};
+  const char* const tips[6] = {"View from the top", "View from the front",
+                               "View from the front and 30 degrees elevated", "View from the side",
+                               "View according to the scroll bars", "View from underneath"};
   for (int i = 0; i < 7; ++i) {
     ui::OptionButton& o = OPTPRESET.Create(*this, i, f);
     o.SetCaption(presets[i]);
+    if (i < 6) o.SetToolTipText(tips[i]);
     o.Move(120 + (i % 4) * 900, 1320 + (i / 4) * 270, 880, 255);
     o.OnClick = [this, i] { Do([this, i] { core_.optPreset_Click(i); }); };
   }
@@ -457,6 +454,7 @@ void frmShapeFitter::BuildHidden() {
   cmdSplitOK = new ui::CommandButton(*this, "cmdSplitOK", -1, fraSplit);
   cmdSplitOK->SetCaption("OK");
   cmdSplitOK->Move(2400, 780, 720, 330);
+  cmdSplitOK->OnClick = [this] { Do([this] { core_.cmdSplitOK_Click(); }); };
   fraSplit->Move(7000, 6000, 3300, 1200);
   fraCreateRough = new ui::Frame(*this, "fraCreateRough");
   fraCreateRough->SetCaption("3D Object Creation");

@@ -70,6 +70,7 @@ void frmShapeFitter::Sync() {
   scrViewRotX->SetEnabled(c.ViewControlsEnabled);
   scrViewRotZ->SetEnabled(c.ViewControlsEnabled);
   for (int i = 0; i < 7; ++i) OPTPRESET(i).SetEnabled(c.ViewControlsEnabled);
+  if (c.OPTPRESET >= 0 && c.OPTPRESET <= 6) OPTPRESET(c.OPTPRESET).SetValue(true);
   ShowText(txtDensity, c.txtDensity);
   ShowText(txtRadius, c.txtRadius);
   ShowText(txtObjDesc, c.txtObjDesc);

@@ -12,6 +12,7 @@
 #include "shell/ui/qt_shell_windows.h"
 #include "shell/ui/records_room.h"
 #include "shell/ui/reports_room.h"
+#include "shell/ui/tool_windows.h"
 
 namespace dorva::shell {
 
@@ -32,8 +33,9 @@ class StoreSlots : public fitting::PictureSlots {
 // What the fitting window shows on the shell's windows.
 class ShellFitWindowHost : public fitting::FitWindowHost {
  public:
-  ShellFitWindowHost(ShellContext& c, StationDevices& devices, const std::function<void(const std::string&, bool)>& tap)
-      : c_(c), pictures_(devices), tap_(tap) {}
+  ShellFitWindowHost(ShellContext& c, StationDevices& devices, ui::Forms& forms,
+                     const std::function<void(const std::string&, bool)>& tap)
+      : c_(c), pictures_(devices), forms_(forms), tap_(tap) {}
 
   void HotKeyCommand(int key_code, int shift) override { c_.dispatcher().HotKeyCommand(key_code, shift); }
   void PumpEvents() override { c_.desktop.PumpEvents(); }
@@ -84,11 +86,47 @@ class ShellFitWindowHost : public fitting::FitWindowHost {
   void SetToolbarLabel1(int index, const std::string& text) override {
     c_.windows.SetLabelCaption("main14", "Label1", index, text);
   }
+  void SetToolbarLabel1Visible(int index, bool visible) override {
+    c_.windows.SetLabelVisible("main14", "Label1", index, visible);
+  }
+  void SetToolbarLabel1Back(int index, int32_t colour) override {
+    c_.windows.SetLabelColours("main14", "Label1", index, colour, -1);
+  }
   void SetToolbarLabel3(const std::string& text) override { c_.windows.SetLabelCaption("main14", "Label3", -1, text); }
+  void RefreshToolBar() override { c_.windows.RefreshToolBar(); }
+  void SetMarkingCaption(const std::string& caption) override { c_.windows.SetMenuCaption("showmark", -1, caption); }
   void SetEntryRoughWeight(const std::string& text) override { c_.s.fitting.Shown.EntryRoughWeight = text; }
   void SetCutLineVisible(bool visible) override { c_.viewer().SetMeshVisible(3, visible); }
   bool OutlinesVisible() const override { return c_.seams.viewer->MeshVisible(4); }
   void ActivatePlanShape() override { c_.viewer().ActivatePlanShape(); }
+  void RedrawPlans3D() override { c_.viewer().RedrawPlans3D(); }
+  void ShowProgressWindow(const raster::Image& picture, int max) override {
+    forms_.Show("mains1");
+    if (auto* w = dynamic_cast<ProgressWindow*>(forms_.Find("mains1"))) {
+      w->picture.SetPicture(picture);
+      w->Picture1->update();
+      w->ProgressBar1->setRange(0, max);
+      w->ProgressBar1->setValue(0);
+    }
+  }
+  void SetProgressWindowValue(int value) override {
+    if (auto* w = dynamic_cast<ProgressWindow*>(forms_.Find("mains1"))) w->ProgressBar1->setValue(value);
+  }
+  void CloseProgressWindow() override {
+    if (forms_.IsLoaded("mains1")) forms_.Unload("mains1");
+  }
+  void ShowMainWindow() override { c_.windows.SetVisible("main1", true); }
+  // The scan reads the picture shown, not a live frame.
+  void ScanSilhouetteFresh() override {
+    if (!scan) return;
+    int16_t& frozen = c_.s.shell.FrameFrozen;
+    const int16_t kept = frozen;
+    frozen = 1;
+    scan();
+    frozen = kept;
+  }
+  // The shell's own scan (ScanSilhouetteFresh of the command services).
+  std::function<void()> scan;
   void ShowOneClik() override {
     c_.windows.SetVisible("OneClik", true);
     c_.windows.Activate("OneClik");
@@ -99,6 +137,7 @@ class ShellFitWindowHost : public fitting::FitWindowHost {
   Main1* main1() const { return dynamic_cast<QtShellWindows&>(c_.windows).main1(); }
   ShellContext& c_;
   StoreSlots pictures_;
+  ui::Forms& forms_;
   const std::function<void(const std::string&, bool)>& tap_;
 };
 
@@ -138,11 +177,19 @@ class FittingWindow : public fitting::FittingServices {
   void Draw3D() override { After([&] { f_.Draw3D(); }); }
   void findgolai() override { After([&] { f_.findgolai(); }); }
   void InitCreate() override { After([&] { f_.InitCreate(); }); }
-  void Label52_Click() override { After([&] { f_.Label52_Click(); }); }
+  Status Label52_Click() override {
+    Status done = Success();
+    After([&] { done = f_.Label52_Click(); });
+    return done;
+  }
   void loadimages() override { After([&] { f_.loadimages(); }); }
   void mnuOpen_Click() override { After([&] { f_.mnuOpen_Click(); }); }
   void mnuSaveAs_Click() override { After([&] { f_.mnuSaveAs_Click(); }); }
-  void split() override { After([&] { f_.split(); }); }
+  Status split() override {
+    Status done = Success();
+    After([&] { done = f_.split(); });
+    return done;
+  }
   void SelectSplitPiece(int piece) override { After([&] { f_.SelectSplitPiece(piece); }); }
   void WriteSilhouetteObjectFile() override { After([&] { f_.WriteSilhouetteObjectFile(); }); }
   int ResultCount() const override { return f_.ResultCount(); }
@@ -230,7 +277,7 @@ struct WorkstationCommands::Parts {
       : ws(ws),
         ctx(ws.context()),
         store(UserSettingsFolder(folder)),
-        host(ctx, ws.devices(), status_tap),
+        host(ctx, ws.devices(), ws.forms(), status_tap),
         core(ws.state(), host, ctx.op, ctx.paths, store),
         window(core, ws.forms()),
         services(ctx, ws.devices(), HooksOf(ws, status_tap)),
@@ -241,6 +288,7 @@ struct WorkstationCommands::Parts {
     ctx.seams.fitting = &window;
     ctx.seams.dispatcher = &dispatcher;
     ctx.seams.commands = &services;
+    host.scan = [this] { services.ScanSilhouetteFresh(); };
     ws.SetPictureMouse(&mouse);
     ws.forms().Register<fitting::frmShapeFitter>(FittingWindow::kForm, &core);
     ws.SetToolBarResults(&core, [this] { window.Sync(); });
