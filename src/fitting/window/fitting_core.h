@@ -86,7 +86,8 @@ class FittingCore : public FittingServices {
   void cmdQuickFit_Click() override;
   void cmdRstCfg_Click() override;
   void convertto_Click() override;
-  void Draw3D() override {}  // the main view's rough outlines come later
+  // The main view's rough outlines rebuilt from the rough or the pieces.
+  void Draw3D() override;
   void findgolai() override;
   void InitCreate() override;
   // The snapshot series; a picture that cannot be written ends it.
@@ -96,7 +97,7 @@ class FittingCore : public FittingServices {
   void mnuSaveAs_Click() override;
   Status split() override;
   void SelectSplitPiece(int piece) override;
-  void WriteSilhouetteObjectFile() override {}
+  void WriteSilhouetteObjectFile() override;
   int ResultCount() const override { return results_->lstresults().ListCount(); }
   void SelectResult(int index) override { results_->lstresults().SetListIndex(index); }
   void ClearResults() override { results_->lstresults().Clear(); }
@@ -155,6 +156,8 @@ class FittingCore : public FittingServices {
   // along the marked line.
   void StartSplitMode();
   void cmdSplitOK_Click();
+  // Appends the current rough to the main view's outlines as one object.
+  void plandraw();
   clsVector SplitVector;
   FitView::SplitBar SplitBar;
 

@@ -204,5 +204,57 @@ TEST(FittingWindowScreenshot, RoughPlanesWithTheQuickFitRoundInside) {
   EXPECT_TRUE(test::Screenshot(w, "fitting-window"));
 }
 
+// A fitted rough sawn through its middle and once more across its top:
+// three pieces in their own pens, the piece in use grey over them; then the
+// eight report snapshots of the same rough.
+TEST(FittingWindowScreenshot, SplitPiecesAndTheSnapshots) {
+  Harness h(true);
+  frmShapeFitter& w = *h.window;
+  CreateFittedRough(h);
+  ASSERT_TRUE(h.core.CurrentRough());
+  w.SetWindowState(ui::WindowState::kNormal);
+  w.Show();
+  QApplication::processEvents();
+  const CalibrationValues& c = h.s.shell.calibration;
+  h.s.planning.MarkLine = {c.SideAxisX + 25, c.SideAxisY + 200, c.SideAxisX + 25, c.SideAxisY - 200};
+  ASSERT_TRUE(h.core.split());
+  h.s.planning.MarkLine = {c.SideAxisX - 300, c.SideAxisY - 60, c.SideAxisX + 300, c.SideAxisY - 60};
+  ASSERT_TRUE(h.core.split());
+  // Pieces 2 and 3 not selected: they are drawn in their own pens.
+  h.core.SelectSplitPiece(1);
+  h.core.SelectSplitPiece(2);
+  h.s.shell.ViewRotX = 25;
+  h.s.shell.ViewAngle = 30;
+  h.core.Refresh();
+  w.Sync();
+  QApplication::processEvents();
+  // Pieces 2 and 3 in their pastel pens, the current piece 1 grey.
+  const raster::Image& shown = h.core.View().picDisplay().Drawing();
+  int pens[3] = {0, 0, 0};
+  for (int32_t y = 0; y < shown.Height(); ++y) {
+    for (int32_t x = 0; x < shown.Width(); ++x) {
+      const raster::Colour px = shown.GetPixel(x, y);
+      if (px == FitPenColour(PiecePen(2))) ++pens[0];
+      if (px == FitPenColour(PiecePen(3))) ++pens[1];
+      if (px == FitPenColour(FitPen::kGrey)) ++pens[2];
+    }
+  }
+  EXPECT_GT(pens[0], 100);
+  EXPECT_GT(pens[1], 100);
+  EXPECT_GT(pens[2], 100);
+  EXPECT_EQ(h.core.CurrentRough(), h.core.SplitPiece[1]);
+  EXPECT_TRUE(test::Screenshot(w, "fitting-window-split"));
+
+  ASSERT_TRUE(h.core.Label52_Click());
+  for (int k = 0; k <= 7; ++k) {
+    const std::filesystem::path bmp = h.dir.path / ("p" + std::to_string(k) + ".bmp");
+    QImage picture(QString::fromStdString(bmp.string()));
+    ASSERT_FALSE(picture.isNull()) << bmp;
+    std::filesystem::create_directories(test::ScreenshotDir());
+    EXPECT_TRUE(picture.save(QString::fromStdString(
+        (test::ScreenshotDir() / ("fitting-snapshot-p" + std::to_string(k) + ".png")).string())));
+  }
+}
+
 }  // namespace
 }  // namespace dorva::fitting
