@@ -15,7 +15,7 @@ using wintest::Window;
 
 // 80 views of an upright cylinder: a dark block 200 pixels wide about the
 // axis, from row 150 down to the base row 450.
-struct ExportWindow : ::testing::Test {
+struct SilhouetteExportWindow : ::testing::Test {
   Window w;
   FittingCore& f = w.Loaded();
   fs::path file = w.dir.path / "station" / "1.3dd";
@@ -32,7 +32,7 @@ struct ExportWindow : ::testing::Test {
   }
 };
 
-TEST_F(ExportWindow, AStoredCylinderSeriesBecomesTheCurrentRough) {
+TEST_F(SilhouetteExportWindow, AStoredCylinderSeriesBecomesTheCurrentRough) {
   f.WriteSilhouetteObjectFile();
   ASSERT_TRUE(fs::exists(file));
   const RoughRef rough = f.CurrentRough();
@@ -56,7 +56,7 @@ TEST_F(ExportWindow, AStoredCylinderSeriesBecomesTheCurrentRough) {
   EXPECT_EQ(*w.host->main_picture, *w.host->Pictures().Get(79));  // each view was shown to be scanned
 }
 
-TEST_F(ExportWindow, EscMidwayWritesNothing) {
+TEST_F(SilhouetteExportWindow, EscMidwayWritesNothing) {
   const RoughRef before = splittest::CylinderRough(5);
   w.UseRough(before);
   int pumps = 0;
@@ -70,7 +70,7 @@ TEST_F(ExportWindow, EscMidwayWritesNothing) {
   EXPECT_EQ(w.host->main_shown, 1);
 }
 
-TEST_F(ExportWindow, WithoutAWholeSeriesNothingStarts) {
+TEST_F(SilhouetteExportWindow, WithoutAWholeSeriesNothingStarts) {
   w.host->Pictures().Clear(40);
   f.WriteSilhouetteObjectFile();
   EXPECT_FALSE(fs::exists(file));

@@ -51,13 +51,13 @@ std::vector<Outline> Read(const SharedState& s) {
   return out;
 }
 
-struct OutlineWindow : ::testing::Test {
+struct RoughOutlineWindow : ::testing::Test {
   Window w;
   FittingCore& f = w.Loaded();
   RoughOutlineCounters& list = w.s.fitting.RoughOutlineList;
 };
 
-TEST_F(OutlineWindow, StepsThinTheFirstObjectsMost) {
+TEST_F(RoughOutlineWindow, StepsThinTheFirstObjectsMost) {
   struct Case {
     const char* name;
     int planes;
@@ -97,7 +97,7 @@ TEST_F(OutlineWindow, StepsThinTheFirstObjectsMost) {
 // 500 planes of 80 points, every eighth taken: the 62nd plane taken ends
 // at point 4960 and gets its entry, the 63rd (5040) none, and nothing is
 // written past the block.
-TEST_F(OutlineWindow, TheBlockEndsAtFiveThousandPoints) {
+TEST_F(RoughOutlineWindow, TheBlockEndsAtFiveThousandPoints) {
   const Vec3 mark{1234, 5678, 9};
   for (int j = kBlock + 1; j <= kBlock + 40; ++j) w.s.viewer3d.VertexPool[static_cast<size_t>(kFirst + j)] = mark;
   w.UseRough(splittest::CylinderRough(1, 150, 499, 0));
@@ -113,7 +113,7 @@ TEST_F(OutlineWindow, TheBlockEndsAtFiveThousandPoints) {
   EXPECT_EQ(list.ObjectEnd[0], 5040);
 }
 
-TEST_F(OutlineWindow, PiecesSixAndOneWhenThoseAreSelected) {
+TEST_F(RoughOutlineWindow, PiecesSixAndOneWhenThoseAreSelected) {
   // Without a split: the current rough, or nothing.
   f.Draw3D();
   EXPECT_EQ(list.ObjectCount, 0);
@@ -136,7 +136,7 @@ TEST_F(OutlineWindow, PiecesSixAndOneWhenThoseAreSelected) {
 
 // Six pieces at their largest: the list stays in the block and its table,
 // and the reader finds its end.
-TEST_F(OutlineWindow, SixTallPiecesStayInBounds) {
+TEST_F(RoughOutlineWindow, SixTallPiecesStayInBounds) {
   struct Case {
     int corners;
     int entries;  // planes that get an entry

@@ -38,7 +38,7 @@ void ExpectAngles(const Window& w, const FittingCore& f, const Angles& a) {
   EXPECT_EQ(f.ViewTransform()->RotationZ(), std::lround(a.rotZ));
 }
 
-struct PresetWindow : ::testing::Test {
+struct ViewPresetWindow : ::testing::Test {
   Window w;
   FittingCore& f = w.Loaded();
   void SetUp() override { f.optPreset_Click(6); }
@@ -49,7 +49,7 @@ struct PresetWindow : ::testing::Test {
   }
 };
 
-TEST_F(PresetWindow, EachPresetFromTheResetView) {
+TEST_F(ViewPresetWindow, EachPresetFromTheResetView) {
   Plan(10, 10);  // tilt direction -45
   struct Case {
     int preset;
@@ -73,7 +73,7 @@ TEST_F(PresetWindow, EachPresetFromTheResetView) {
   }
 }
 
-TEST_F(PresetWindow, SideViewThriceTurnsAndFolds) {
+TEST_F(ViewPresetWindow, SideViewThriceTurnsAndFolds) {
   const std::pair<double, int> after[] = {{90, 90}, {180, 180}, {270, -90}};
   for (const auto& [angle, y] : after) {
     f.views_Click(3);
@@ -83,7 +83,7 @@ TEST_F(PresetWindow, SideViewThriceTurnsAndFolds) {
   }
 }
 
-TEST_F(PresetWindow, TiltDirectionFromThePlan) {
+TEST_F(ViewPresetWindow, TiltDirectionFromThePlan) {
   struct Case {
     double rotX, rotZ;
     double t;
@@ -103,7 +103,7 @@ TEST_F(PresetWindow, TiltDirectionFromThePlan) {
   EXPECT_DOUBLE_EQ(w.s.shell.ViewAngle, 0);
 }
 
-TEST_F(PresetWindow, ATurnByHandSelectsTheUserOptionOnly) {
+TEST_F(ViewPresetWindow, ATurnByHandSelectsTheUserOptionOnly) {
   f.optPreset_Click(1);
   const double angle = w.s.shell.ViewAngle;
   f.SetViewRotation(0, 45);
@@ -119,7 +119,7 @@ TEST_F(PresetWindow, ATurnByHandSelectsTheUserOptionOnly) {
   EXPECT_EQ(f.scrViewRotY.Value, 180);
 }
 
-TEST_F(PresetWindow, TrackballTurns) {
+TEST_F(ViewPresetWindow, TrackballTurns) {
   // No movement: no turn.
   f.DragRotateView(0, 0);
   EXPECT_EQ(f.scrViewRotX.Value, 0);
@@ -139,10 +139,10 @@ TEST_F(PresetWindow, TrackballTurns) {
 
 // ---- snapshots
 
-struct SnapshotWindow : PresetWindow {
+struct SnapshotWindow : ViewPresetWindow {
   fs::path station = w.dir.path / "station";
   void SetUp() override {
-    PresetWindow::SetUp();
+    ViewPresetWindow::SetUp();
     w.UseRough(splittest::OffAxisEllipseRough(5));
     Plan(10, 10);
     // The view the operator had.
