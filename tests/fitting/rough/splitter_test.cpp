@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <ostream>
 #include <string>
 
 #include "fitting/rough/cls_splitter.h"
@@ -60,6 +61,9 @@ struct GroundCase {
   Line line;
   int rotX, rotY, rotZ;
 };
+
+// Named in test listings by its case, not by its bytes.
+void PrintTo(const GroundCase& c, std::ostream* os) { *os << c.rough << " h" << c.h << " " << c.name; }
 
 RoughRef MakeRough(const std::string& kind, int h) {
   if (kind == "cone") return ConeRough(h);
