@@ -11,7 +11,9 @@
 #include "fitting/window/fitting_core.h"
 #include "shell/commands/ui/workstation_commands.h"
 #include "shell/ui/main1.h"
+#include "shell/ui/main14.h"
 #include "shell/ui/station_fixture.h"
+#include "support/screenshot.h"
 
 namespace dorva::shell::test {
 namespace {
@@ -68,6 +70,9 @@ TEST(road_split_offscreen, CtrlOneThenSplitUndoAndOriginal) {
   EXPECT_EQ(st.windows().MenuCaption("showmark"), "Hide &Marking");
   EXPECT_GT(s.fitting.CutLine.Count, 0);
   EXPECT_FALSE(s.fitting.CutLine.IsRing);
+  QApplication::processEvents();
+  EXPECT_TRUE(dorva::test::Screenshot(m, "main1-after-split"));
+  EXPECT_TRUE(dorva::test::Screenshot(dynamic_cast<Main14&>(*st.ws->forms().Find("main14")), "main14-after-split"));
 
   Click(m, "split1", 6);  // "&Undo"
   EXPECT_EQ(f.CurrentRough()->FileBytes(), bytes);
