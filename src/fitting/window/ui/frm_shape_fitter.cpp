@@ -502,6 +502,16 @@ void frmShapeFitter::LayOut() {
   picDisplay->Move(60, 60, core_.Width - 120, core_.Width * 3 / 4);
   convertto->Move(120, 120, 1100, 360);
   Label52->Move(1300, 120, 300, 240);
+  for (QWidget* f : std::initializer_list<QWidget*>{fraFitSettings, fraSettings, fraPosShape, fraFitting, fraObjProps,
+                                                    fraShapeParms, fraSplit, fraCreateRough})
+    frame_places_.emplace_back(f, f->pos());
+}
+
+void frmShapeFitter::KeepFramesInside() {
+  const QSize room = client()->size();
+  for (const auto& [f, designed] : frame_places_)
+    f->move(std::max(0, std::min(designed.x(), room.width() - f->width())),
+            std::max(0, std::min(designed.y(), room.height() - f->height())));
 }
 
 // ---------------------------------------------------------------- events
@@ -545,6 +555,7 @@ void frmShapeFitter::ApplyGeometry() {
   const int h = core_.PictureHeightTwips > 0 ? core_.PictureHeightTwips : core_.Width * 3 / 4;
   picDisplay->Move(60, 60, w, h);
   convertto->Move(120, 120, 1100, 360);
+  KeepFramesInside();
   applying_ = false;
 }
 

@@ -5,8 +5,10 @@
 // frames start hidden; the picture shows the core's drawing.
 //
 //   forms.Register<frmShapeFitter>("frmShapeFitter", &core);
+#include <QPoint>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "fitting/window/fitting_core.h"
 #include "platform/ui/control_array.h"
@@ -124,6 +126,9 @@ class frmShapeFitter : public ui::Form {
   void BuildHidden();
   void LayOut();
   void ApplyGeometry();
+  // A window smaller than its design keeps every frame whole, moved in from
+  // the right or bottom edge as far as needed.
+  void KeepFramesInside();
   // Runs a command of the core, then shows its results.
   void Do(const std::function<void()>& command);
   ui::CheckBox* Check(const std::string& name, const std::string& caption, CheckBoxModel& model, QWidget* in);
@@ -133,6 +138,7 @@ class frmShapeFitter : public ui::Form {
   FittingCore& core_;
   std::vector<std::pair<ui::CheckBox*, CheckBoxModel*>> checks_;
   std::vector<InputBox*> boxes_;
+  std::vector<std::pair<QWidget*, QPoint>> frame_places_;  // designed, in pixels
   bool syncing_ = false;
   bool applying_ = false;
 };

@@ -204,6 +204,26 @@ TEST(FittingWindowScreenshot, RoughPlanesWithTheQuickFitRoundInside) {
   EXPECT_TRUE(test::Screenshot(w, "fitting-window"));
 }
 
+// The fresh place is smaller than the design: every frame stays whole,
+// moved in from the edge; a window of the design's size has them where
+// designed.
+TEST(FittingWindowView, FramesStayWholeInASmallWindow) {
+  Harness h;
+  frmShapeFitter& w = *h.window;
+  w.SetWindowState(ui::WindowState::kNormal);
+  w.Show();
+  QApplication::processEvents();
+  const QRect room = w.client()->rect();
+  ASSERT_LT(room.width(), 780);  // the results frame's designed right edge, in pixels
+  for (QWidget* f : {static_cast<QWidget*>(w.fraFitting), static_cast<QWidget*>(w.fraPosShape),
+                     static_cast<QWidget*>(w.fraObjProps), static_cast<QWidget*>(w.fraSettings)})
+    EXPECT_TRUE(room.contains(f->geometry())) << f->objectName().toStdString();
+  w.Move(w.Left(), w.Top(), 12600, 9900);
+  QApplication::processEvents();
+  EXPECT_EQ(w.fraFitting->pos(), QPoint(576, 304));
+  EXPECT_EQ(w.fraPosShape->pos(), QPoint(467, 8));
+}
+
 // A fitted rough sawn through its middle and once more across its top:
 // three pieces in their own pens, the piece in use grey over them; then the
 // eight report snapshots of the same rough.
