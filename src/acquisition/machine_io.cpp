@@ -135,6 +135,13 @@ uint8_t MachineIo::ReadInputBits() {
   return static_cast<uint8_t>(high * 16 + low);
 }
 
+void MachineIo::ReleaseMarkingBoard() {
+  const int32_t data = s_.acq.PortBase, control = s_.acq.PortBase + 2;
+  Out(data, Motor1Byte());
+  Out(control, 0);
+  Out(control, 0);
+}
+
 void CheckPortHardware(SharedState& state, Operator& op) {
   if (state.acq.MarkingMachine == 1 && state.acq.UseParallelPort != 1) {
     state.acq.PortWritesOff = 1;

@@ -34,6 +34,9 @@ class MachineIo {
   void DelayLoop(int32_t n);
   // The eight inputs as one byte.
   uint8_t ReadInputBits();
+  // The marking window's parting writes: motor 1's byte to the parallel
+  // port's data register, then 0 twice to its control register.
+  void ReleaseMarkingBoard();
 
   // The byte the turntable windings get: phase pattern OR OutputLatch while
   // energized. And the axis byte of the height and focus motors.

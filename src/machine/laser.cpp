@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "machine/marking_machine.h"
+#include "machine/run_scope.h"
 #include "platform/runtime/legacy_error.h"
 #include "platform/runtime/palette.h"
 #include "platform/runtime/step_guard.h"
@@ -16,6 +17,9 @@ namespace {
 
 constexpr uint8_t kLaserBit = 64;
 constexpr char kMotorRotating[] = "Motor Rotating 360 ... Pl. Wait.";
+constexpr char kLaserSenseUnknown[] =
+    "The laser stays off: \"para.txt\" could not be read, so the output level that switches it on is not "
+    "known. Correct the file and press Reset.";
 
 int32_t Qb(int index) { return static_cast<int32_t>(vb::QBColor(index)); }
 
@@ -51,13 +55,43 @@ void MarkingMachine::LaserOffWrites(int writes) {
   });
 }
 
-void MarkingMachine::SwitchLaser(bool on, int writes) {
-  if (!on) return LaserOffWrites(writes);
+bool MarkingMachine::LaserBitOn() const {
+  return ((s_.acq.OutputLatch & kLaserBit) != 0) == (s_.machine.LaserInverted == 0);
+}
+
+bool MarkingMachine::SwitchLaser(bool on, int writes) {
+  if (!on) {
+    LaserOffWrites(writes);
+    return true;
+  }
+  if (!sense_known_) {
+    Guarded([&] { op_.Tell(kLaserSenseUnknown, "Laser", Icon::Exclamation); });
+    return false;
+  }
   SetLaserBit(true);
   for (int i = 0; i < writes; ++i) {
     Guarded([&] { host_.DelayLoop(s_.shell.calibration.StepDelay); });
     Guarded([&] { host_.WriteOutputState(); });
   }
+  return true;
+}
+
+void MarkingMachine::ReleaseBoard() {
+  LaserOffBeforeMove();
+  Guarded([&] { host_.ReleaseMarkingBoard(); });
+}
+
+void MarkingMachine::LaserWarnings(bool on) {
+  Guarded([&] { host_.SetLabelVisible("main1", "Label3", -1, on); });
+  Guarded([&] { host_.SetLabelVisible("mark11", "Label6", -1, on); });
+}
+
+void MarkingMachine::LaserOffBeforeMove() {
+  if (s_.acq.LaserOff == 1 && !LaserBitOn()) return;
+  s_.acq.LaserOff = 1;
+  LaserOffWrites(2);
+  LaserWarnings(false);
+  MarkingButton("Label8", "START LASER", false);
 }
 
 void MarkingMachine::MarkingButton(const std::string& label, const std::string& caption, bool running) {
@@ -69,8 +103,7 @@ bool MarkingMachine::TurnStopped() const { return s_.shell.EscapeStop == -1 || s
 
 void MarkingMachine::EscapeLaserOff() {
   LaserOffWrites(4);
-  Guarded([&] { host_.SetLabelVisible("main1", "Label3", -1, false); });
-  Guarded([&] { host_.SetLabelVisible("mark11", "Label6", -1, false); });
+  LaserWarnings(false);
 }
 
 // One turn under the laser; a stop or a failed step ends it with the laser off.
@@ -118,6 +151,17 @@ void MarkingMachine::RotateTurn() {
 }
 
 void MarkingMachine::RotateAndMark() {
+  if (Running()) return;
+  Run run(*this);
+  if (!sense_known_) {
+    Guarded([&] { op_.Tell(kLaserSenseUnknown, "Laser", Icon::Exclamation); });
+    return;
+  }
+  RotateAndMarkTurn();
+}
+
+void MarkingMachine::RotateAndMarkTurn() {
+  LaserGuard laser(*this);
   ShellState& sh = s_.shell;
   AcquisitionState& a = s_.acq;
   const MachineState& m = s_.machine;
@@ -132,8 +176,7 @@ void MarkingMachine::RotateAndMark() {
       host_.DelayLoop(sh.calibration.StepDelay);
       host_.WriteOutputState();
     }
-    Guarded([&] { host_.SetLabelVisible("main1", "Label3", -1, true); });
-    Guarded([&] { host_.SetLabelVisible("mark11", "Label6", -1, true); });
+    LaserWarnings(true);
     Guarded([&] { host_.SetLabelColours("mark11", "Label8", -1, Qb(10), Qb(1)); });
     host_.DelayLoop(static_cast<int32_t>(m.LaserWarmUp) * 500);
     a.Motor1Position = 0;
@@ -179,8 +222,7 @@ void MarkingMachine::RotateAndMark() {
     }
   });
   Guarded([&] { ShowHeadPosition(); });
-  Guarded([&] { host_.SetLabelVisible("main1", "Label3", -1, false); });
-  Guarded([&] { host_.SetLabelVisible("mark11", "Label6", -1, false); });
+  LaserWarnings(false);
   MarkingButton("Label8", "START LASER", false);
 }
 

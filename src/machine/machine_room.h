@@ -18,10 +18,11 @@ class MachineRoom : public MachineServices {
   void ParkMotor() override { marking_.ParkMotor(); }
   void MoveHeadToPoint() override { marking_.MoveHeadToPoint(); }
   void ShowHeadPosition() override { marking_.ShowHeadPosition(); }
-  void PrepareMarkingPath() override { marking_.PrepareMarkingPath(); }
+  bool PrepareMarkingPath() override { return marking_.PrepareMarkingPath(); }
   void RunLaserMarking() override { marking_.RunLaserMarking(); }
   void RotateAndMark() override { marking_.RotateAndMark(); }
-  void SwitchLaser(bool on, int writes) override { marking_.SwitchLaser(on, writes); }
+  bool SwitchLaser(bool on, int writes) override { return marking_.SwitchLaser(on, writes); }
+  void LaserOffBeforeMove() override { marking_.LaserOffBeforeMove(); }
 
   void BrutingCircle() override { bruting_.BrutingCircle(); }
   void ClearRunOver() override { bruting_.ClearRunOver(); }

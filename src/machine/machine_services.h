@@ -19,7 +19,9 @@ class MachineServices {
   virtual void ParkMotor() = 0;
   virtual void MoveHeadToPoint() = 0;
   virtual void ShowHeadPosition() = 0;
-  virtual void PrepareMarkingPath() = 0;
+  // The marking path from the last split's cut line; false when it was not
+  // made (the operator was told why).
+  virtual bool PrepareMarkingPath() = 0;
   virtual void RunLaserMarking() = 0;
   // One spindle turn with the laser on (key "8" of machine mode); the focus
   // follows a fancy plan's length.
@@ -27,8 +29,12 @@ class MachineServices {
   // Bit 6 of OutputLatch to the laser's on or off state (by LaserInverted),
   // then `writes` output writes, each after a StepDelay wait. Switching off
   // tries a failed write again and tells the operator when it never went
-  // through.
-  virtual void SwitchLaser(bool on, int writes) = 0;
+  // through. False when "on" was refused: the laser's sense is not known
+  // while "para.txt" is bad.
+  virtual bool SwitchLaser(bool on, int writes) = 0;
+  // The laser off before an axis moves outside marking: flag, bit, writes
+  // and the warnings, when it is on.
+  virtual void LaserOffBeforeMove() = 0;
 
   // Bruting machine.
   virtual void BrutingCircle() = 0;
@@ -66,13 +72,19 @@ struct HeadReadouts {
 class MachineHost {
  public:
   virtual ~MachineHost() = default;
+  // One half-step; the step counters count the way the windings turn, so
+  // an axis whose inversion flag is set counts against its direction.
   virtual void StepMotor(int motor, int direction) = 0;
   virtual void WriteOutputState() = 0;
   virtual uint8_t ReadInputBits() = 0;
   virtual void DelayLoop(int32_t units) = 0;
   virtual void PumpEvents() = 0;
   virtual void CharKeyCommand(int character) = 0;
+  virtual void HotKeyCommand(int key_code, int shift) = 0;
   virtual double SecondsOfDay() = 0;
+  // The marking window's unload: motor 1's pattern with OutputLatch to the
+  // parallel port's data register, 0 twice to its control register.
+  virtual void ReleaseMarkingBoard() = 0;
 
   // mark11: Label1..3 and Label15(0..2), then refreshed; its message line
   // Label7 copied to frmMarkPanel.Label5.
@@ -93,6 +105,12 @@ class MachineHost {
   // The main window's status line Label2(0): caption and shown; hidden.
   virtual void ShowStatus(const std::string& caption) = 0;
   virtual void HideStatus() = 0;
+  // The main window repainted; the keyboard focus given back to it.
+  virtual void RefreshMainWindow() = 0;
+  virtual void FocusMainWindow() = 0;
+  // Point k (from 1) of the marking mesh, vertex block 2 of the plan-mesh
+  // layout: the prepared path in path order, in picture units.
+  virtual void StoreMarkingPoint(int k, double x, double y, double z) = 0;
   // Unloads the run-over picture window mains1.
   virtual void UnloadRunOverWindow() = 0;
   virtual void HideBruterLamps() = 0;

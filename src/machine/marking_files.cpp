@@ -102,9 +102,6 @@ std::string MarkingPositionText(const MachineState& m) {
   return out.bytes();
 }
 
-namespace {
-
-// A whole item as a number ("12abc" is not one).
 std::optional<double> NumberItem(std::string_view item) {
   std::string text(item);
   if (!text.empty() && text[0] == '+') text.erase(0, 1);
@@ -115,8 +112,6 @@ std::optional<double> NumberItem(std::string_view item) {
   if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v)) return std::nullopt;
   return v;
 }
-
-}  // namespace
 
 int ApplyMarkingPositionText(std::string_view bytes, MachineState& m) {
   auto is_gap = [](char c) { return c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\n'; };

@@ -3,6 +3,7 @@
 // marking parameters (read only; 16 values, each followed by one comment
 // item), and "last.txt", the head position and speeds kept from one run to
 // the next (one print line of six numbers).
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,11 @@ void DeriveDegreeSteps(SharedState& s);
 Status ApplyMarkingParameterText(std::string_view bytes, MachineState& m);
 // The same from "para.txt" of the program folder (error 53 when missing).
 Status ReadMarkingParameterFile(const PathLayer& paths, MachineState& m);
+
+// One item of a machine text file as a number: the whole item must be one
+// ("12abc" is not); a leading "+" and a bare decimal point (".5", "-.5", as
+// the print writes them) are taken.
+std::optional<double> NumberItem(std::string_view item);
 
 // "last.txt": SpindleDegree, HeadHeight, HeadFocus, FocusOffset, MarkSpeed,
 // RotateSpeed, in print zones of 14 columns, ended by CR LF.

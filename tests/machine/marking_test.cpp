@@ -14,7 +14,7 @@
 namespace dorva::machine {
 namespace {
 
-TEST(shell_MarkingFiles, TheParameterFileFillsItsFieldsInOrder) {
+TEST(marking_Files, TheParameterFileFillsItsFieldsInOrder) {
   std::string text;
   const char* values[16] = {"12", "1", "2", "11", "13", "-6000", "9000", "0.5", "0.25", "7", "1", "1", "40", "300",
                             "1", "1"};
@@ -49,7 +49,7 @@ TEST(shell_MarkingFiles, TheParameterFileFillsItsFieldsInOrder) {
   EXPECT_FALSE(ApplyMarkingParameterText(big, part).ok());
 }
 
-TEST(shell_MarkingFiles, ThePositionLineInFourteenColumnZones) {
+TEST(marking_Files, ThePositionLineInFourteenColumnZones) {
   MachineState m;
   m.SpindleDegree = 12.5;
   m.HeadHeight = -5000;
@@ -70,7 +70,7 @@ TEST(shell_MarkingFiles, ThePositionLineInFourteenColumnZones) {
   EXPECT_EQ(back.RotateSpeed, 300);
 }
 
-TEST(shell_MarkingFiles, APositionFileReadsUpToItsFirstBadItem) {
+TEST(marking_Files, APositionFileReadsUpToItsFirstBadItem) {
   struct Case {
     const char* text;
     int taken;
@@ -86,7 +86,7 @@ TEST(shell_MarkingFiles, APositionFileReadsUpToItsFirstBadItem) {
   }
 }
 
-TEST(shell_MarkingFiles, AFailedWriteLeavesTheOldFile) {
+TEST(marking_Files, AFailedWriteLeavesTheOldFile) {
   test::TempDir dir;
   PathLayer paths(dir.path);
   MachineState m;
@@ -102,7 +102,7 @@ TEST(shell_MarkingFiles, AFailedWriteLeavesTheOldFile) {
   EXPECT_EQ(test::ReadText(dir.path / "last.txt"), before);
 }
 
-TEST(shell_MarkingHead, TheSpindleParksTheShortWayAndTheReadoutFolds) {
+TEST(marking_Head, TheSpindleParksTheShortWayAndTheReadoutFolds) {
   const double steps = 8.0 * 200 / 360;  // 1600 half-steps a turn
   struct Case {
     double degree;
@@ -143,7 +143,9 @@ class BenchHost : public MachineHost {
     if (on_pump) on_pump();
   }
   void CharKeyCommand(int) override {}
+  void HotKeyCommand(int, int) override {}
   double SecondsOfDay() override { return 0; }
+  void ReleaseMarkingBoard() override {}
   void ShowHeadReadouts(const HeadReadouts& r) override { shown = r; }
   void SetMarkingMessage(const std::string& text) override { messages.push_back(text); }
   void ShowHomedHeight(double) override {}
@@ -156,6 +158,9 @@ class BenchHost : public MachineHost {
   void SetLabelColours(const std::string&, const std::string&, int, int32_t, int32_t) override {}
   void ShowStatus(const std::string&) override {}
   void HideStatus() override {}
+  void RefreshMainWindow() override {}
+  void FocusMainWindow() override {}
+  void StoreMarkingPoint(int, double, double, double) override {}
 };
 
 struct Rig {
@@ -172,7 +177,7 @@ struct Rig {
   }
 };
 
-TEST(shell_MarkingHead, ParkingFrom300DegreesTurnsForwardAndResetsTheView) {
+TEST(marking_Head, ParkingFrom300DegreesTurnsForwardAndResetsTheView) {
   Rig r;
   r.s.machine.SpindleDegree = 300;
   r.s.shell.ViewAngle = 45;
@@ -188,7 +193,7 @@ TEST(shell_MarkingHead, ParkingFrom300DegreesTurnsForwardAndResetsTheView) {
   EXPECT_EQ(r.s.machine.SpindleDegree, 0);
 }
 
-TEST(shell_MarkingHead, HomingFindsBothSwitchesOrReportsItInterrupted) {
+TEST(marking_Head, HomingFindsBothSwitchesOrReportsItInterrupted) {
   {
     Rig r;
     r.machine.HomeAxes();

@@ -29,6 +29,10 @@ uint8_t VirtualMachine::inputs() const {
 
 void VirtualMachine::Note(std::string what) { log_.push_back({Now(), std::move(what)}); }
 
+void VirtualMachine::Sample() {
+  if (head_log_on_) head_log_.push_back({turntable_steps_, height_steps_, focus_steps_, laser_on()});
+}
+
 int VirtualMachine::Advance(int& phase, uint8_t pattern, const char* motor) {
   if (pattern == 0) return 0;  // windings released: the rotor stays
   int next = PhaseOfPattern(pattern);
@@ -54,14 +58,18 @@ void VirtualMachine::LatchOutput(uint8_t value) {
     if (step > 0) ++feed_steps_;
   } else {
     turntable_steps_ += step;
+    if (step != 0) Sample();
   }
 }
 
 void VirtualMachine::LatchAxis(uint8_t value) {
   if (value == axis_) return;
   axis_ = value;
-  height_steps_ += Advance(height_phase_, value & 15, "height axis");
-  focus_steps_ += Advance(focus_phase_, static_cast<uint8_t>(value >> 4), "focus axis");
+  const int height = Advance(height_phase_, value & 15, "height axis");
+  const int focus = Advance(focus_phase_, static_cast<uint8_t>(value >> 4), "focus axis");
+  height_steps_ += config_.height_reversed ? -height : height;
+  focus_steps_ += config_.focus_reversed ? -focus : focus;
+  if (height != 0 || focus != 0) Sample();
 }
 
 void VirtualMachine::DataWrite(uint8_t value) {

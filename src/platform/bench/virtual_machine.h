@@ -24,6 +24,10 @@ struct VirtualMachineConfig {
   bool laser_inverted = false;     // this machine's own wiring: laser on while bit 6 is clear
   int32_t height_switch = 300;     // height axis half-steps (phase +1) to its home switch
   int32_t focus_switch = 300;
+  // A head axis wound the other way round: its phase runs backwards for a
+  // step towards the switch.
+  bool height_reversed = false;
+  bool focus_reversed = false;
   bool bruting = false;            // motor 1 feeds the bruting wheel instead of turning the table
 };
 
@@ -68,6 +72,18 @@ class VirtualMachine : public port::MachinePort {
   };
   // Every new output byte while bruting, with its time.
   const std::vector<Pattern>& patterns() const { return patterns_; }
+  // The head log: after every counted step of the turntable or a head axis,
+  // where the three axes stand and whether the laser is on. Kept only while
+  // switched on (tests), so a long session holds no log.
+  struct HeadSample {
+    int64_t spindle = 0;
+    int32_t height = 0, focus = 0;
+    bool laser = false;
+  };
+  void set_head_log(bool on) { head_log_on_ = on; }
+  const std::vector<HeadSample>& head_log() const { return head_log_; }
+  void clear_head_log() { head_log_.clear(); }
+
   const VirtualMachineConfig& config() const { return config_; }
   void set_config(const VirtualMachineConfig& config) { config_ = config; }
 
@@ -79,6 +95,7 @@ class VirtualMachine : public port::MachinePort {
   // else logged. Returns the counted half-step (-1, 0, +1).
   int Advance(int& phase, uint8_t pattern, const char* motor);
   void Note(std::string what);
+  void Sample();
   double Now() const { return clock_ ? clock_->Now() : 0.0; }
 
   VirtualMachineConfig config_;
@@ -90,6 +107,8 @@ class VirtualMachine : public port::MachinePort {
   int32_t height_steps_ = 0, focus_steps_ = 0;
   std::vector<Event> log_;
   std::vector<Pattern> patterns_;
+  bool head_log_on_ = false;
+  std::vector<HeadSample> head_log_;
 };
 
 // The low-nibble phase index of a winding pattern, -1 for none of the eight.

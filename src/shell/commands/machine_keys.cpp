@@ -136,6 +136,8 @@ void KeyDispatcher::Turntable(bool forward) {
   Guarded([&] { sh.ViewAngle = Finite(sh.ViewAngle + sign * 1.8 * sh.EditStep); });
   const int16_t n = TurntableSteps();
   Guarded([&] { io_.RepaintMain(); });
+  // The laser marks only on a marking path or the rotate-and-mark turn.
+  if (n > 0) Guarded([&] { m_.LaserOffBeforeMove(); });
   Guarded([&] {
     for (int i = 0; i < n; ++i) {
       io_.DelayLoop(5);
@@ -162,12 +164,14 @@ void KeyDispatcher::MarkingButton(const std::string& label, const std::string& c
 
 void KeyDispatcher::LaserKey() {
   AcquisitionState& a = s_.acq;
-  a.LaserOff = a.LaserOff == 0 ? 1 : 0;
-  const bool on = a.LaserOff == 0;
+  bool on = a.LaserOff == 1;
+  // A laser whose sense is not known stays off (the machine tells why).
+  if (on && !m_.SwitchLaser(true, 2)) on = false;
+  if (!on) Guarded([&] { m_.SwitchLaser(false, 2); });
+  a.LaserOff = on ? 0 : 1;
   Guarded([&] { io_.SetLabelVisible("main1", "Label3", -1, on); });
   Guarded([&] { io_.SetLabelVisible("mark11", "Label6", -1, on); });
   MarkingButton("Label8", on ? "STOP LASER" : "START LASER", on);
-  Guarded([&] { m_.SwitchLaser(on, 2); });
   Guarded([&] { io_.RepaintWindow("mark11"); });
 }
 
@@ -209,6 +213,7 @@ void KeyDispatcher::HeadJog(int digit) {
   const int16_t n = StepCount(8 * s_.shell.EditStep);
   const int axis = (digit == '9' || digit == '7') ? 2 : 3;
   const int direction = (digit == '9' || digit == '3') ? 0 : 1;
+  if (n > 0) Guarded([&] { m_.LaserOffBeforeMove(); });
   Guarded([&] {
     for (int i = 0; i < n; ++i) io_.StepMotor(axis, direction);
   });

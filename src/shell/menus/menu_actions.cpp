@@ -54,8 +54,8 @@ void SplitThenExport(ShellContext& c, bool mark) {
   c.fitting().SelectSplitPiece(7);
   // No pieces, no new cut line: nothing to mark.
   if (!SplitCommand(c)) return;
-  c.machine().PrepareMarkingPath();
-  if (mark) c.machine().RunLaserMarking();
+  // A path that was not made is not marked: the old one may be another stone's.
+  if (c.machine().PrepareMarkingPath() && mark) c.machine().RunLaserMarking();
 }
 
 void StartProgramIfThere(ShellContext& c, const char* legacy_path) {

@@ -36,6 +36,8 @@ class ShellDevices {
   virtual uint8_t ReadInputBits() = 0;
   virtual void DelayLoop(int32_t units) = 0;
   virtual double SecondsOfDay() = 0;
+  // The marking window's parting writes to the parallel port.
+  virtual void ReleaseMarkingBoard() = 0;
 
   virtual void OpenCaptureWindow() = 0;
   virtual void CloseCaptureWindow() = 0;

@@ -2,7 +2,9 @@
 // The shell's side of every seam: what the settings windows, the viewer's
 // plan activation, the planning room, the Parameter window and the machine
 // room call back into, answered through the shell's context.
+#include <array>
 #include <string>
+#include <vector>
 
 #include "machine/machine_services.h"
 #include "planning/planning_services.h"
@@ -75,12 +77,19 @@ class ShellCore : public settings::SettingsServices,
   void SetLabelColours(const std::string& window, const std::string& label, int index, int32_t back,
                        int32_t fore) override;
   void HideStatus() override;
+  void ReleaseMarkingBoard() override;
+  void RefreshMainWindow() override;
+  void StoreMarkingPoint(int k, double x, double y, double z) override;
   void UnloadRunOverWindow() override;
   void HideBruterLamps() override;
+
+  // The marking mesh's points as the path preparation stored them (x, y, z).
+  const std::vector<std::array<double, 3>>& marking_points() const { return marking_points_; }
 
  private:
   ShellContext& c_;
   ProportionDisplay display_;
+  std::vector<std::array<double, 3>> marking_points_;
 };
 
 }  // namespace dorva::shell

@@ -70,6 +70,7 @@ void StationDevices::WriteOutputState() { io().WriteOutputState(); }
 void StationDevices::StepMotor(int motor, int direction) { io().StepMotor(motor, direction); }
 uint8_t StationDevices::ReadInputBits() { return io().ReadInputBits(); }
 void StationDevices::DelayLoop(int32_t units) { io().DelayLoop(units); }
+void StationDevices::ReleaseMarkingBoard() { io().ReleaseMarkingBoard(); }
 
 void StationDevices::OpenCaptureWindow() { capture().OpenCaptureWindow(); }
 void StationDevices::CloseCaptureWindow() { capture().CloseCaptureWindow(); }

@@ -40,6 +40,7 @@ class StationDevices : public ShellDevices {
   uint8_t ReadInputBits() override;
   void DelayLoop(int32_t units) override;
   double SecondsOfDay() override { return clock_.SecondsOfDay(); }
+  void ReleaseMarkingBoard() override;
 
   void OpenCaptureWindow() override;
   void CloseCaptureWindow() override;

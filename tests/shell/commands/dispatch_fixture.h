@@ -230,13 +230,17 @@ class FakeServices : public CommandServices, public machine::MachineServices {
   void ParkMotor() override { Note("ParkMotor"); }
   void MoveHeadToPoint() override { Note("MoveHeadToPoint"); }
   void ShowHeadPosition() override { Note("ShowHeadPosition"); }
-  void PrepareMarkingPath() override { Note("PrepareMarkingPath"); }
+  bool PrepareMarkingPath() override {
+    Note("PrepareMarkingPath");
+    return true;
+  }
   void RunLaserMarking() override { Note("RunLaserMarking"); }
   void RotateAndMark() override {
     if (marking) marking->RotateAndMark();
   }
-  void SwitchLaser(bool on, int writes) override {
-    if (marking) marking->SwitchLaser(on, writes);
+  bool SwitchLaser(bool on, int writes) override { return marking ? marking->SwitchLaser(on, writes) : true; }
+  void LaserOffBeforeMove() override {
+    if (marking) marking->LaserOffBeforeMove();
   }
   void BrutingCircle() override { Note("BrutingCircle"); }
   void ClearRunOver() override { Note("ClearRunOver"); }
@@ -262,7 +266,11 @@ class FakeMachineHost : public machine::MachineHost {
   void DelayLoop(int32_t units) override { io_.DelayLoop(units); }
   void PumpEvents() override { io_.PumpEvents(); }
   void CharKeyCommand(int character) override { io_.Note("CharKeyCommand " + std::to_string(character)); }
+  void HotKeyCommand(int k, int shift) override {
+    io_.Note("HotKeyCommand " + std::to_string(k) + " " + std::to_string(shift));
+  }
   double SecondsOfDay() override { return 0; }
+  void ReleaseMarkingBoard() override { io_.Note("ReleaseMarkingBoard"); }
   void ShowHeadReadouts(const machine::HeadReadouts&) override { io_.Note("ShowHeadPosition"); }
   void SetMarkingMessage(const std::string& text) override { io_.SetLabelCaption("mark11", "Label7", -1, text); }
   void ShowHomedHeight(double) override {}
@@ -281,6 +289,9 @@ class FakeMachineHost : public machine::MachineHost {
   }
   void ShowStatus(const std::string& caption) override { io_.ShowStatus(caption); }
   void HideStatus() override { io_.HideStatus(); }
+  void RefreshMainWindow() override { io_.RepaintMain(); }
+  void FocusMainWindow() override { io_.FocusMainWindow(); }
+  void StoreMarkingPoint(int, double, double, double) override {}
 
  private:
   FakeServices& io_;

@@ -214,16 +214,19 @@ class FittingWindow : public fitting::FittingServices {
 };
 
 // Piicture1's mouse to the plan-adjustment controller over the shell's placement.
+// A double click moves the marking head to the picked point.
 class PlacementMouse : public PictureMouse {
  public:
-  PlacementMouse(SharedState& s, PlacementServices& placement) : controller_(s, placement) {}
+  PlacementMouse(SharedState& s, PlacementServices& placement, machine::MachineServices& machine)
+      : controller_(s, placement), machine_(machine) {}
   void MouseDown(int b, int s, double x, double y) override { controller_.MouseDown(b, s, x, y); }
   void MouseMove(int b, int s, double x, double y) override { controller_.MouseMove(b, s, x, y); }
   void MouseUp(int b, int s, double x, double y) override { controller_.MouseUp(b, s, x, y); }
-  void DblClick() override {}
+  void DblClick() override { machine_.MoveHeadToPoint(); }
 
  private:
   ::dorva::PictureMouse controller_;
+  machine::MachineServices& machine_;
 };
 
 std::filesystem::path UserSettingsFolder(const std::optional<std::filesystem::path>& given) {
@@ -282,7 +285,7 @@ struct WorkstationCommands::Parts {
         window(core, ws.forms()),
         services(ctx, ws.devices(), HooksOf(ws, status_tap)),
         dispatcher(ws.state(), services, ctx.machine(), window),
-        mouse(ws.state(), services.placement()),
+        mouse(ws.state(), services.placement(), ctx.machine()),
         kept_fitting(ctx.seams.fitting),
         kept_dispatcher(ctx.seams.dispatcher) {
     ctx.seams.fitting = &window;
