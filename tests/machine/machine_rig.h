@@ -51,6 +51,14 @@ class FailingPort : public port::MachinePort {
 struct Step {
   int motor = 0, direction = 0;
   bool laser = false;
+  int writes_before = 0;  // the machine's own output writes before this step
+};
+
+// Readouts as shown, with where the bench's head stood then.
+struct Shown {
+  HeadReadouts readouts;
+  int64_t spindle = 0;
+  int32_t height = 0, focus = 0;
 };
 
 class BenchHost : public MachineHost {
@@ -68,11 +76,12 @@ class BenchHost : public MachineHost {
   std::map<std::string, bool> visible;
   std::vector<std::string> status;
   std::vector<std::array<double, 3>> mesh;
-  HeadReadouts shown;
+  std::vector<Shown> shown;
 
   void StepMotor(int motor, int direction) override {
+    const int before = writes;
     io.StepMotor(motor, direction);
-    steps.push_back({motor, direction, vm_.laser_on()});
+    steps.push_back({motor, direction, vm_.laser_on(), before});
   }
   void WriteOutputState() override {
     ++writes;
@@ -90,7 +99,9 @@ class BenchHost : public MachineHost {
   void HotKeyCommand(int, int) override {}
   double SecondsOfDay() override { return 0; }
   void ReleaseMarkingBoard() override { io.ReleaseMarkingBoard(); }
-  void ShowHeadReadouts(const HeadReadouts& r) override { shown = r; }
+  void ShowHeadReadouts(const HeadReadouts& r) override {
+    shown.push_back({r, vm_.turntable_steps(), vm_.height_steps(), vm_.focus_steps()});
+  }
   void SetMarkingMessage(const std::string& text) override { messages.push_back(text); }
   void ShowHomedHeight(double) override {}
   void ShowHomedFocus(double) override {}
@@ -119,7 +130,8 @@ class BenchHost : public MachineHost {
 
 struct RigOptions {
   bool laser_inverted = false;
-  int16_t height_inverted = 0, focus_inverted = 0;
+  int16_t height_inverted = 0, focus_inverted = 0;  // the flags of "para.txt"
+  bool miswired = false;                            // the motors wound against the flags
   int32_t height_switch = 300, focus_switch = 300;  // steps from the head's start to each switch
 };
 
@@ -131,8 +143,8 @@ inline bench::VirtualMachineConfig BoardOf(const RigOptions& o) {
   c.laser_inverted = o.laser_inverted;
   c.height_switch = o.height_switch;
   c.focus_switch = o.focus_switch;
-  c.height_reversed = o.height_inverted == 1;
-  c.focus_reversed = o.focus_inverted == 1;
+  c.height_reversed = (o.height_inverted == 1) != o.miswired;
+  c.focus_reversed = (o.focus_inverted == 1) != o.miswired;
   return c;
 }
 
@@ -180,6 +192,7 @@ struct Rig {
     home_focus = vm.focus_steps();
     vm.clear_head_log();
     host.steps.clear();
+    host.shown.clear();
   }
   int32_t home_height = 0, home_focus = 0;
 

@@ -51,7 +51,9 @@ int VirtualMachine::Advance(int& phase, uint8_t pattern, const char* motor) {
 void VirtualMachine::LatchOutput(uint8_t value) {
   if (output_seen_ && value == output_) return;
   output_seen_ = true;
+  const bool laser_before = laser_on();
   output_ = value;
+  if (laser_on() != laser_before) Sample();
   if (config_.bruting) patterns_.push_back({Now(), value});
   int step = Advance(turntable_phase_, value & 15, "turntable");
   if (config_.bruting) {

@@ -73,7 +73,8 @@ class VirtualMachine : public port::MachinePort {
   // Every new output byte while bruting, with its time.
   const std::vector<Pattern>& patterns() const { return patterns_; }
   // The head log: after every counted step of the turntable or a head axis,
-  // where the three axes stand and whether the laser is on. Kept only while
+  // and whenever the laser goes on or off, where the three axes stand and
+  // whether the laser is on. Kept only while
   // switched on (tests), so a long session holds no log.
   struct HeadSample {
     int64_t spindle = 0;
