@@ -105,7 +105,7 @@ bool MarkingMachine::PrepareMarkingPath() {
   Result<std::vector<AngledPoint>> ordered =
       database ? OrderThroughTable(*database, AnglesAboutCentre(*cut)) : Result<std::vector<AngledPoint>>(database.error());
   if (!ordered) {
-    op_.Tell("The path points could not be ordered in " + std::string(kPathDatabase) + ": " +
+    op_.Tell("The path points could not be ordered in db1.mdb: " +
                  ordered.error().message + "\r\nNo path file was changed.",
              "Marking path", Icon::Critical);
     return false;
@@ -150,7 +150,7 @@ bool MarkingMachine::OrderPathToPolarList() {
   Result<std::vector<AngledPoint>> ordered =
       database ? OrderThroughTable(*database, AnglesAboutAxis(*path)) : Result<std::vector<AngledPoint>>(database.error());
   if (!ordered) {
-    op_.Tell("The path points could not be ordered in " + std::string(kPathDatabase) + ": " +
+    op_.Tell("The path points could not be ordered in db1.mdb: " +
                  ordered.error().message,
              "Marking path", Icon::Critical);
     return false;

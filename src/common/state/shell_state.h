@@ -5,6 +5,7 @@
 // start values of start-up.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace dorva {
 
@@ -199,6 +200,9 @@ struct ShellState {
   // (the overlay device failed to open) only puts the outputs at rest.
   bool StartupDone = false;
   bool ProgramEnding = false;  // the main window's unload has run
+  // Saves of windows unloaded by the shut-down that failed ("file: why"),
+  // told in the shut-down's one message.
+  std::vector<std::string> SavesNotWritten;
   // Long runs under way (LongRunScope): menu items and tool-bar clicks are
   // dropped meanwhile, and Timer1 waits for a later tick; stop commands pass.
   int LongRunDepth = 0;

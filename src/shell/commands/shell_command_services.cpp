@@ -156,7 +156,11 @@ void ShellCommandServices::ShowWindowNormal(const std::string& window) {
   c_.windows.SetNormal(window);
 }
 void ShellCommandServices::RepaintWindow(const std::string& window) {
-  if (window == "main1") c_.windows.RepaintMain();
+  if (window == "main1") {
+    c_.windows.RepaintMain();
+  } else {
+    c_.windows.RefreshWindow(window);
+  }
 }
 void ShellCommandServices::ShowKnownParameterDialog() {
   if (hooks_.show_known_parameter_dialog) hooks_.show_known_parameter_dialog();

@@ -124,7 +124,7 @@ void ShellCore::ShowHomedHeight(double height) { c_.windows.SetLabelCaption("mar
 
 void ShellCore::ShowHomedFocus(double focus) { c_.windows.SetLabelCaption("mark11", "Label3", -1, vb::CStr(focus)); }
 
-void ShellCore::RefreshMarkingWindow() {}
+void ShellCore::RefreshMarkingWindow() { c_.windows.RefreshWindow("mark11"); }
 
 void ShellCore::SetLabelCaption(const std::string& window, const std::string& label, int index,
                                 const std::string& caption) {

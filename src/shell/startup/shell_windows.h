@@ -35,6 +35,8 @@ class ShellWindows {
   virtual bool Minimized(std::string_view window) const = 0;
   virtual void Activate(std::string_view window) = 0;
   virtual void SetCaption(std::string_view window, const std::string& caption) = 0;
+  // A loaded window's paint code runs and it repaints; others are left.
+  virtual void RefreshWindow(std::string_view window) = 0;
   virtual std::string Caption(std::string_view window) const = 0;
 
   // Menu items of the main window.

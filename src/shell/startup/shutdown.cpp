@@ -68,15 +68,16 @@ void RunShutdown(ShellContext& c) {
     Status st = WriteLayoutFile(c, {false, c.write});
     if (!st) not_written.push_back(std::string(kLayoutFile) + ": " + st.error().message);
   });
+  // The manual marking window saves its choices as it goes.
+  step("11", [&] { c.windows.Unload("frmMarkPanel"); });
+  not_written.insert(not_written.end(), s.shell.SavesNotWritten.begin(), s.shell.SavesNotWritten.end());
+  s.shell.SavesNotWritten.clear();
   if (!not_written.empty()) {
     std::string text = kFilesNotWritten;
     for (const std::string& line : not_written) text += "\n" + line;
     c.op.Tell(text, "Shut-down", Icon::Exclamation);
   }
-  step("11", [&] {
-    c.windows.Unload("frmMarkPanel");
-    c.desktop.EndProgram(0);
-  });
+  step("12", [&] { c.desktop.EndProgram(0); });
 }
 
 }  // namespace dorva::shell

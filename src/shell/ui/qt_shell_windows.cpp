@@ -41,6 +41,10 @@ void QtShellWindows::Unload(std::string_view window) {
   forms_.Unload(window);
 }
 
+void QtShellWindows::RefreshWindow(std::string_view window) {
+  if (ui::Form* f = Window(window)) f->Refresh();
+}
+
 bool QtShellWindows::Visible(std::string_view window) const {
   ui::Form* f = Window(window);
   return f && f->Visible();

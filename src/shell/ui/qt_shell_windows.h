@@ -32,6 +32,7 @@ class QtShellWindows : public ShellWindows {
   bool Minimized(std::string_view window) const override;
   void Activate(std::string_view window) override;
   void SetCaption(std::string_view window, const std::string& caption) override;
+  void RefreshWindow(std::string_view window) override;
   std::string Caption(std::string_view window) const override;
 
   bool MenuChecked(std::string_view item, int index) const override;

@@ -12,6 +12,7 @@
 #include "acquisition/ui/video_window.h"
 #include "platform/ui/desktop_grab.h"
 #include "machine/machine_room.h"
+#include "machine/ui/marking_windows.h"
 #include "planning/services.h"
 #include "planning/ui/dianm.h"
 #include "planning/ui/main11.h"
@@ -290,10 +291,12 @@ struct Workstation::Parts {
                                {{"Label13", 0}, {"Label13", 1}, {"Label13", 2}, {"Label13", 3}, {"Label9", 0},
                                 {"Label9", 1}}});
     placeholder("labo", Spec{"Labs Window ", "labwin", 4500, 2400, {}});
-    placeholder("mark11", Spec{"LASER Marking Window", "lasmark", 4500, 3000,
-                               {{"Label1", -1}, {"Label2", -1}, {"Label3", -1}, {"Label7", -1}, {"Label15", 0},
-                                {"Label15", 1}, {"Label15", 2}}});
-    placeholder("frmMarkPanel", Spec{"Manual Marking Window", "manmark", 4500, 3000, {{"Label5", -1}}});
+    marking_windows = {&state, &marking, &core, &paths,
+                       [this](const std::string& window) {
+                         windows.SetMenuChecked(window == "mark11" ? "lasmark" : "manmark", -1, false);
+                       },
+                       options.write};
+    machine::ui::RegisterMarkingWindows(forms, &marking_windows);
   }
 
   WorkstationOptions options;
@@ -323,6 +326,7 @@ struct Workstation::Parts {
   machine::MarkingMachine marking;
   machine::BrutingMachine bruting;
   machine::MachineRoom machine;
+  machine::ui::MarkingWindowContext marking_windows;
   RecordsRoom records;
   ReportsRoom reports;
   RefreshOnlyDispatcher dispatcher;
