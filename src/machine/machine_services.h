@@ -108,9 +108,6 @@ class MachineHost {
   // The main window repainted; the keyboard focus given back to it.
   virtual void RefreshMainWindow() = 0;
   virtual void FocusMainWindow() = 0;
-  // Point k (from 1) of the marking mesh, vertex block 2 of the plan-mesh
-  // layout: the prepared path in path order, in picture units.
-  virtual void StoreMarkingPoint(int k, double x, double y, double z) = 0;
   // Unloads the run-over picture window mains1.
   virtual void UnloadRunOverWindow() = 0;
   virtual void HideBruterLamps() = 0;

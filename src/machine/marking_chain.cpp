@@ -19,8 +19,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The marking mesh holds block 2 of the plan-mesh layout: 1000 points.
+// The marking mesh (mesh 3) is vertex block 2 of the plan-mesh layout:
+// VertexPool entries 317 .. 1316, point k at 316 + k.
 constexpr std::size_t kMarkingMeshPoints = 1000;
+constexpr std::size_t kMarkingMeshBase = 316;
 
 std::string Bytes(const vb::Bytes& data) { return std::string(reinterpret_cast<const char*>(data.data()), data.size()); }
 
@@ -111,9 +113,11 @@ bool MarkingMachine::PrepareMarkingPath() {
     return false;
   }
   // The 3D view shows the points in path order.
+  std::vector<Vec3>& pool = s_.viewer3d.VertexPool;
   for (std::size_t k = 0; k < ordered->size() && k < kMarkingMeshPoints; ++k) {
     const AngledPoint& p = (*ordered)[k];
-    Guarded([&] { host_.StoreMarkingPoint(static_cast<int>(k + 1), p.x, p.y, p.z); });
+    if (kMarkingMeshBase + k + 1 < pool.size())
+      pool[kMarkingMeshBase + k + 1] = {static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z)};
   }
   if (!FinishPath(MicronPoints(*ordered, ppm))) return false;
   host_.SetMarkingMessage(kOrderingOver);

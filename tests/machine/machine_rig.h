@@ -75,7 +75,6 @@ class BenchHost : public MachineHost {
   std::map<std::string, std::string> captions;
   std::map<std::string, bool> visible;
   std::vector<std::string> status;
-  std::vector<std::array<double, 3>> mesh;
   std::vector<Shown> shown;
 
   void StepMotor(int motor, int direction) override {
@@ -117,10 +116,6 @@ class BenchHost : public MachineHost {
   void HideStatus() override { status.push_back(""); }
   void RefreshMainWindow() override {}
   void FocusMainWindow() override {}
-  void StoreMarkingPoint(int k, double x, double y, double z) override {
-    if (mesh.size() < static_cast<std::size_t>(k)) mesh.resize(static_cast<std::size_t>(k));
-    mesh[static_cast<std::size_t>(k - 1)] = {x, y, z};
-  }
   void UnloadRunOverWindow() override {}
   void HideBruterLamps() override {}
 

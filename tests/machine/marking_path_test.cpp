@@ -171,9 +171,13 @@ TEST(marking_Chain, ASmallCutLineGivesTheThreePathFilesByteForByte) {
   EXPECT_EQ(r.Read("abc3.txt"), abc3);
   EXPECT_EQ(r.Read("abc.txt"), abc);
   EXPECT_EQ(r.host.messages.back(), kOrderingOver);
-  // The marking mesh holds the points in path order, in picture units.
-  ASSERT_EQ(r.host.mesh.size(), 4u);
-  EXPECT_EQ(r.host.mesh[1], (std::array<double, 3>{-10, 5, 0}));
+  // The marking mesh (VertexPool from 317 on) holds the points in path
+  // order, in picture units.
+  const std::vector<Vec3>& pool = r.s.viewer3d.VertexPool;
+  EXPECT_EQ(pool[317], (Vec3{0, 5, -10}));
+  EXPECT_EQ(pool[318], (Vec3{-10, 5, 0}));
+  EXPECT_EQ(pool[320], (Vec3{10, 5, 0}));
+  EXPECT_EQ(pool[321], Vec3{});
   // The table holds the points.
   sqlite::Database db;
   ASSERT_TRUE(db.Open(r.dir.path / "db1.mdb", false).ok());

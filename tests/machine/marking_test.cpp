@@ -160,7 +160,6 @@ class BenchHost : public MachineHost {
   void HideStatus() override {}
   void RefreshMainWindow() override {}
   void FocusMainWindow() override {}
-  void StoreMarkingPoint(int, double, double, double) override {}
 };
 
 struct Rig {

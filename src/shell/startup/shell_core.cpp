@@ -146,15 +146,6 @@ void ShellCore::ReleaseMarkingBoard() { c_.devices.ReleaseMarkingBoard(); }
 
 void ShellCore::RefreshMainWindow() { c_.windows.RepaintMain(); }
 
-// The marking mesh lives in the viewer's vertex pool once that is built;
-// until then the points are kept here for whoever draws them.
-void ShellCore::StoreMarkingPoint(int k, double x, double y, double z) {
-  if (k < 1) return;
-  auto& points = marking_points_;
-  if (points.size() < static_cast<std::size_t>(k)) points.resize(static_cast<std::size_t>(k));
-  points[static_cast<std::size_t>(k - 1)] = {x, y, z};
-}
-
 void ShellCore::UnloadRunOverWindow() { c_.windows.Unload("mains1"); }
 
 void ShellCore::HideBruterLamps() {}

@@ -2,9 +2,7 @@
 // The shell's side of every seam: what the settings windows, the viewer's
 // plan activation, the planning room, the Parameter window and the machine
 // room call back into, answered through the shell's context.
-#include <array>
 #include <string>
-#include <vector>
 
 #include "machine/machine_services.h"
 #include "planning/planning_services.h"
@@ -79,17 +77,12 @@ class ShellCore : public settings::SettingsServices,
   void HideStatus() override;
   void ReleaseMarkingBoard() override;
   void RefreshMainWindow() override;
-  void StoreMarkingPoint(int k, double x, double y, double z) override;
   void UnloadRunOverWindow() override;
   void HideBruterLamps() override;
-
-  // The marking mesh's points as the path preparation stored them (x, y, z).
-  const std::vector<std::array<double, 3>>& marking_points() const { return marking_points_; }
 
  private:
   ShellContext& c_;
   ProportionDisplay display_;
-  std::vector<std::array<double, 3>> marking_points_;
 };
 
 }  // namespace dorva::shell

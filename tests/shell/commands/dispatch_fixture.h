@@ -291,7 +291,6 @@ class FakeMachineHost : public machine::MachineHost {
   void HideStatus() override { io_.HideStatus(); }
   void RefreshMainWindow() override { io_.RepaintMain(); }
   void FocusMainWindow() override { io_.FocusMainWindow(); }
-  void StoreMarkingPoint(int, double, double, double) override {}
 
  private:
   FakeServices& io_;
