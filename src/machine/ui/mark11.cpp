@@ -33,8 +33,9 @@ Label* MachineLabel(::dorva::ui::Form& f, const char* name, const char* caption,
   l->SetBorderStyle(1);
   l->SetBackColor(Qb(back));
   l->SetForeColor(Qb(fore));
-  l->SetFont("", 8, true);
-  l->Move(left, 3540, 1020, 420);
+  l->SetFont("", 7, true);
+  l->SetWordWrap(true);
+  l->Move(left, 3540, 1080, 420);
   return l;
 }
 
@@ -52,7 +53,7 @@ Mark11::Mark11(::dorva::ui::Forms& forms, const std::string& name, MarkingWindow
   BuildInputs();
   BuildCommands();
   BuildMachineLabels();
-  SetClientSize(5400, 4440);
+  SetClientSize(5760, 4440);
   close_poll_.setInterval(50);
   QObject::connect(&close_poll_, &QTimer::timeout, [this] {
     if (s_.shell.LongRunDepth > 0) return;
@@ -64,7 +65,7 @@ Mark11::Mark11(::dorva::ui::Forms& forms, const std::string& name, MarkingWindow
 void Mark11::BuildReadouts() {
   Frame1 = new Frame(*this, "Frame1");
   Frame1->SetCaption("Degree            Height             Focus ");
-  Frame1->Move(120, 60, 5160, 1080);
+  Frame1->Move(120, 60, 5520, 1080);
   Label* readouts[3];
   const char* names[] = {"Label1", "Label2", "Label3"};
   for (int i = 0; i < 3; ++i) {
@@ -73,11 +74,11 @@ void Mark11::BuildReadouts() {
     readouts[i]->SetBorderStyle(1);
     readouts[i]->SetBackColor(0xFFFFFF);
     readouts[i]->SetFont("", 12, true);
-    readouts[i]->Move(120 + 1680 * i, 300, 1560, 420);
+    readouts[i]->Move(120 + 1800 * i, 300, 1680, 420);
     Label& counter = Label15.Create(*this, i, Frame1);
     counter.SetAlignment(Alignment::kCenter);
     counter.SetForeColor(0x808080);
-    counter.Move(120 + 1680 * i, 750, 1560, 255);
+    counter.Move(120 + 1800 * i, 750, 1680, 255);
   }
   Label1 = readouts[0];
   Label2 = readouts[1];
@@ -87,7 +88,7 @@ void Mark11::BuildReadouts() {
   Label6->SetForeColor(Qb(12));
   Label6->SetFont("", 10, true);
   Label6->SetAlignment(Alignment::kCenter);
-  Label6->Move(120, 1170, 5160, 300);
+  Label6->Move(120, 1170, 5520, 300);
   Label6->SetVisible(false);
   Text1 = new TextBox(*this, "Text1");
   Text2 = new TextBox(*this, "Text2");
@@ -149,7 +150,7 @@ void Mark11::BuildInputs() {
 void Mark11::BuildCommands() {
   Frame2 = new Frame(*this, "Frame2");
   Frame2->SetCaption("Command Window");
-  Frame2->Move(3960, 1500, 1320, 1560);
+  Frame2->Move(3960, 1500, 1680, 1560);
   auto button = [this](const char* name, const char* caption, QWidget* in, double l, double t, double w, double h) {
     auto* b = new CommandButton(*this, name, -1, in);
     b->SetCaption(caption);
@@ -158,11 +159,12 @@ void Mark11::BuildCommands() {
     b->OnKeyPress = [this](int& key) { host_.CharKeyCommand(key); };
     return b;
   };
-  comm07 = button("comm07", "&Reset ", Frame2, 120, 270, 1080, 360);
-  Command3 = button("Command3", "&Home ", Frame2, 120, 690, 1080, 360);
-  Command1 = button("Command1", "&Park", Frame2, 120, 1110, 1080, 360);
+  comm07 = button("comm07", "&Reset ", Frame2, 120, 270, 1440, 360);
+  Command3 = button("Command3", "&Home ", Frame2, 120, 690, 1440, 360);
+  Command1 = button("Command1", "&Park", Frame2, 120, 1110, 1440, 360);
   Command6 = button("Command6", "MARK ", nullptr, 120, 2880, 1560, 480);
   Command4 = button("Command4", "Get Data from Kovtal", nullptr, 1800, 2880, 2040, 480);
+  Command6->SetFont("", 10, true);
   Command5 = button("Command5", "Get Data from Tuli", nullptr, 3960, 3120, 1320, 360);
   Command2 = button("Command2", "Mark with Order", nullptr, 3960, 3120, 1320, 360);
   Command5->SetVisible(false);
@@ -199,10 +201,10 @@ void Mark11::BuildCommands() {
 
 void Mark11::BuildMachineLabels() {
   Label11 = MachineLabel(*this, "Label11", "    TOGGLE VIEWS", 7, 0, 120);
-  Label9 = MachineLabel(*this, "Label9", "  STOP VACUUM", 10, 1, 1140);
-  Label8 = MachineLabel(*this, "Label8", "  START LASER ", 12, 15, 2160);
-  Label12 = MachineLabel(*this, "Label12", "LIGHTS ON", 10, 1, 3180);
-  Label10 = MachineLabel(*this, "Label10", "ROTATE && MARK", 12, 15, 4200);
+  Label9 = MachineLabel(*this, "Label9", "  STOP VACUUM", 10, 1, 1230);
+  Label8 = MachineLabel(*this, "Label8", "  START LASER ", 12, 15, 2340);
+  Label12 = MachineLabel(*this, "Label12", "LIGHTS ON", 10, 1, 3450);
+  Label10 = MachineLabel(*this, "Label10", "ROTATE && MARK", 12, 15, 4560);
   Label11->OnClick = [this] {
     if (Idle()) host_.CharKeyCommand('e');
   };
@@ -217,7 +219,7 @@ void Mark11::BuildMachineLabels() {
   Label7->SetCaption(" ");
   Label7->SetToolTipText("Status BAR");
   Label7->SetBorderStyle(1);
-  Label7->Move(120, 4020, 5160, 300);
+  Label7->Move(120, 4020, 5520, 300);
 }
 
 bool Mark11::Idle() const { return !machine_.Running() && s_.shell.LongRunDepth == 0; }

@@ -424,3 +424,36 @@ TEST(dispatch_RotateAndMark, EscapeMidTurnBringsEverythingBack) {
 
 }  // namespace
 }  // namespace dorva::shell::dispatch_test
+
+namespace dorva::shell::dispatch_test {
+namespace {
+
+TEST(dispatch_MachineKeys, JogAndTurntableKeysSwitchTheLaserOffBeforeTheyMove) {
+  for (int16_t inverted : {0, 1}) {
+    for (char key : {'9', '1', '4', '6'}) {
+      SCOPED_TRACE(std::string(1, key) + (inverted ? " inverted" : ""));
+      Dispatch t;
+      UseMarkingBoard(t.s, inverted);
+      Machine m(t.s, MarkingBoard(inverted == 1));
+      t.io.io = &m.io;
+      t.s.machine.ManualJog = 1;
+      t.s.shell.EditStep = 25;  // 10 turntable steps, 200 head steps
+      t.Char('5');
+      ASSERT_TRUE(m.vm.laser_on());
+      int steps = 0, lasered = 0;
+      t.io.on["StepMotor"] = [&] {
+        ++steps;
+        if (m.vm.laser_on()) ++lasered;
+      };
+      t.Char(key);
+      EXPECT_GT(steps, 0);
+      EXPECT_EQ(lasered, 0);
+      EXPECT_EQ(t.s.acq.LaserOff, 1);
+      EXPECT_EQ(t.io.captions[Key("mark11", "Label8", -1)], "START LASER");
+      EXPECT_FALSE(t.io.label_visible[Key("main1", "Label3", -1)]);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace dorva::shell::dispatch_test
