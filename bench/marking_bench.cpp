@@ -29,7 +29,11 @@ class Host : public MachineHost {
  public:
   Host(SharedState& s, port::MachinePort& port, VirtualClock& clock) : io(s, port, clock) {}
   acquisition::MachineIo io;
-  void StepMotor(int motor, int direction) override { io.StepMotor(motor, direction); }
+  int64_t steps = 0;
+  void StepMotor(int motor, int direction) override {
+    ++steps;
+    io.StepMotor(motor, direction);
+  }
   void WriteOutputState() override { io.WriteOutputState(); }
   uint8_t ReadInputBits() override { return io.ReadInputBits(); }
   void DelayLoop(int32_t units) override { io.DelayLoop(units); }
@@ -125,6 +129,9 @@ void BM_MarkRun400(benchmark::State& state) {
   st.s.machine.HeadHeight = -6700;
   st.s.machine.HeadFocus = 3000;
   for (auto _ : state) st.machine.RunLaserMarking();
+  if (!st.op.texts().empty()) state.SkipWithError(st.op.texts().front().c_str());
+  state.counters["steps_per_run"] = benchmark::Counter(static_cast<double>(st.host.steps),
+                                                       benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_MarkRun400)->Unit(benchmark::kMillisecond);
 

@@ -54,6 +54,9 @@ bool MarkingMachine::WritePathFiles(const std::vector<std::pair<std::string, std
   };
   AtomicWriteOptions options;
   options.write = write_;
+  // Path files are made again from the cut line at a click, and MARK reads
+  // one whole before anything moves: they need no flush to the disk.
+  options.sync = false;
   for (const auto& [name, bytes] : files) {
     Result<fs::path> target = paths_.Resolve(name);
     if (!target) return fail(name, target.error().message);
@@ -67,6 +70,17 @@ bool MarkingMachine::WritePathFiles(const std::vector<std::pair<std::string, std
     if (ec) return fail(target.string(), ec.message());
   }
   return true;
+}
+
+Result<std::vector<AngledPoint>> MarkingMachine::OrderInTable(const std::vector<AngledPoint>& rows,
+                                                              const std::string& after) {
+  Result<fs::path> database = paths_.Resolve(kPathDatabase);
+  Result<std::vector<AngledPoint>> ordered =
+      database ? OrderThroughTable(*database, rows) : Result<std::vector<AngledPoint>>(database.error());
+  if (!ordered)
+    op_.Tell("The path points could not be ordered in db1.mdb: " + ordered.error().message + after, "Marking path",
+             Icon::Critical);
+  return ordered;
 }
 
 bool MarkingMachine::FinishPath(const PointList& ordered_um) {
@@ -103,15 +117,8 @@ bool MarkingMachine::PrepareMarkingPath() {
     op_.Tell(kFileNotProper);
     return false;
   }
-  Result<fs::path> database = paths_.Resolve(kPathDatabase);
-  Result<std::vector<AngledPoint>> ordered =
-      database ? OrderThroughTable(*database, AnglesAboutCentre(*cut)) : Result<std::vector<AngledPoint>>(database.error());
-  if (!ordered) {
-    op_.Tell("The path points could not be ordered in db1.mdb: " +
-                 ordered.error().message + "\r\nNo path file was changed.",
-             "Marking path", Icon::Critical);
-    return false;
-  }
+  Result<std::vector<AngledPoint>> ordered = OrderInTable(AnglesAboutCentre(*cut), "\r\nNo path file was changed.");
+  if (!ordered) return false;
   // The 3D view shows the points in path order.
   std::vector<Vec3>& pool = s_.viewer3d.VertexPool;
   for (std::size_t k = 0; k < ordered->size() && k < kMarkingMeshPoints; ++k) {
@@ -150,15 +157,8 @@ bool MarkingMachine::OrderPathToPolarList() {
     op_.Tell(kFileNotProper);
     return false;
   }
-  Result<fs::path> database = paths_.Resolve(kPathDatabase);
-  Result<std::vector<AngledPoint>> ordered =
-      database ? OrderThroughTable(*database, AnglesAboutAxis(*path)) : Result<std::vector<AngledPoint>>(database.error());
-  if (!ordered) {
-    op_.Tell("The path points could not be ordered in db1.mdb: " +
-                 ordered.error().message,
-             "Marking path", Icon::Critical);
-    return false;
-  }
+  Result<std::vector<AngledPoint>> ordered = OrderInTable(AnglesAboutAxis(*path), "");
+  if (!ordered) return false;
   PointList rows;
   for (const AngledPoint& p : *ordered) rows.push_back({p.x, p.y, p.z});
   if (!WritePathFiles({{kAngleListFile, PointListText(rows)}, {kOrderedPolarFile, PointListText(WholePolar(rows))}},

@@ -138,11 +138,18 @@ class MarkingMachine {
   // failure the file stale_on_failure (when given) is kept only as ".bak".
   bool WritePathFiles(const std::vector<std::pair<std::string, std::string>>& files, const char* stale_on_failure);
   bool FinishPath(const PointList& ordered_um);
+  // The rows through the angle table; a failure is told (with `after` as
+  // its last line).
+  Result<std::vector<AngledPoint>> OrderInTable(const std::vector<AngledPoint>& rows, const std::string& after);
 
   // ---- MARK (marking_run.cpp) ----
   // The whole path file read and checked before anything moves.
   Result<PointList> ReadMarkPath(const char* file);
   void MarkPath(const PointList& path);
+  // The head to a path's first point (radius, height, angle) with the
+  // laser off, one axis after another, each step between two waits; the
+  // readouts take the point.
+  void Approach(const PathPoint& first, int32_t wait, bool tell);
   // The waits around each step of a segment (0: none).
   struct SegmentWaits {
     int32_t master_before, master_after, minor_before, minor1_after, minor2_after, makeup_before, makeup_after;

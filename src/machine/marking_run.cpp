@@ -178,6 +178,23 @@ bool MarkingMachine::RunSegment(const std::array<int32_t, 3>& counts, const Segm
   return escaped;
 }
 
+void MarkingMachine::Approach(const PathPoint& first, int32_t wait, bool tell) {
+  MachineState& m = s_.machine;
+  auto message = [&](const char* text) {
+    if (tell) host_.SetMarkingMessage(text);
+  };
+  message(kAdjustingPosition);
+  ShortWayTurn(m.SpindleDegree, first.c, wait);
+  message(kAdjustingHeight);
+  StepAxis(2, Steps((first.b - m.HeadHeight) * m.HeightStepsPerMicron), wait);
+  message(kAdjustingFocus);
+  StepAxis(3, Steps((first.a - m.HeadFocus) * m.FocusStepsPerMicron), wait);
+  m.SpindleDegree = first.c;
+  m.HeadHeight = first.b;
+  m.HeadFocus = first.a;
+  ShowHeadPosition();
+}
+
 void MarkingMachine::MarkPath(const PointList& path) {
   LaserGuard laser(*this);
   ShellState& sh = s_.shell;
@@ -190,17 +207,7 @@ void MarkingMachine::MarkPath(const PointList& path) {
   if (m.RotationOffsetSteps < 0) StepAxis(1, m.RotationOffsetSteps, delay);
   const double degree_before = m.SpindleDegree;
   const PathPoint first{path.front().a + m.FocusOffset, path.front().b, path.front().c};
-
-  host_.SetMarkingMessage(kAdjustingPosition);
-  ShortWayTurn(m.SpindleDegree, first.c, delay);
-  host_.SetMarkingMessage(kAdjustingHeight);
-  StepAxis(2, Steps((first.b - m.HeadHeight) * m.HeightStepsPerMicron), delay);
-  host_.SetMarkingMessage(kAdjustingFocus);
-  StepAxis(3, Steps((first.a - m.HeadFocus) * m.FocusStepsPerMicron), delay);
-  m.SpindleDegree = first.c;
-  m.HeadHeight = first.b;
-  m.HeadFocus = first.a;
-  ShowHeadPosition();
+  Approach(first, delay, true);
   a.Motor1Position = 0;
   a.HeightStepCount = 0;
   a.FocusStepCount = 0;
@@ -304,13 +311,7 @@ void MarkingMachine::MarkWithOrder() {
   m.SpindleDegree = 0;
   StepAxis(1, m.RotationOffsetSteps, 0);
   const PathPoint& first = path->front();
-  ShortWayTurn(0, first.c, 0);
-  StepAxis(2, Steps((first.b - m.HeadHeight) * m.HeightStepsPerMicron), 0);
-  StepAxis(3, Steps((first.a - m.HeadFocus) * m.FocusStepsPerMicron), 0);
-  m.SpindleDegree = first.c;
-  m.HeadHeight = first.b;
-  m.HeadFocus = first.a;
-  ShowHeadPosition();
+  Approach(first, 0, false);
   a.LaserOff = 0;
   SwitchLaser(true, 2);
   Guarded([&] { host_.SetLabelVisible("mark11", "Label6", -1, true); });

@@ -29,6 +29,9 @@ Result<std::vector<AngledPoint>> OrderThroughTable(const std::filesystem::path& 
                                                    const std::vector<AngledPoint>& rows) {
   sqlite::Database db;
   if (Status s = db.Open(database, true); !s) return s.error();
+  // The table is emptied by every preparation: nothing in it needs to
+  // outlive a crash, so its commits are not forced to the disk.
+  if (Status s = db.Exec("PRAGMA journal_mode = MEMORY; PRAGMA synchronous = OFF"); !s) return s.error();
   if (Status s = sqlite::InTransaction(db, [&] { return FillTable(db, rows); }); !s) return s.error();
   sqlite::Statement read(db, "SELECT X1, Y1, z1, ang FROM \"ABC-TBL\" ORDER BY ang, rowid");
   if (!read.ok()) return db.Failure();

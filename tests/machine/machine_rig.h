@@ -20,32 +20,12 @@
 #include "platform/operator/scripted_operator.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/path_layer.h"
+#include "support/failing_port.h"
 #include "support/temp_dir.h"
 
 namespace dorva::machine::test {
 
-// A port whose writes start failing on request (a board that stops answering).
-class FailingPort : public port::MachinePort {
- public:
-  explicit FailingPort(port::MachinePort& next) : next_(next) {}
-  int fail_writes = 0;  // the next writes that fail
-  void CardOut(int32_t p, uint8_t v) override { Write([&] { next_.CardOut(p, v); }); }
-  uint8_t CardIn(int32_t c) override { return next_.CardIn(c); }
-  void Out(int32_t p, uint8_t v) override { Write([&] { next_.Out(p, v); }); }
-  void OutWord(int32_t p, uint16_t v) override { Write([&] { next_.OutWord(p, v); }); }
-  uint8_t In(int32_t p) override { return next_.In(p); }
-
- private:
-  template <typename F>
-  void Write(F f) {
-    if (fail_writes > 0) {
-      --fail_writes;
-      throw std::runtime_error("port write failed");
-    }
-    f();
-  }
-  port::MachinePort& next_;
-};
+using FailingPort = ::dorva::test::FailingPort;
 
 // One motor step as the host passed it on, with the laser as the machine had it.
 struct Step {

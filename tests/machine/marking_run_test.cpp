@@ -239,6 +239,38 @@ TEST(marking_Schedule, ATurnBeyondOneTurnComesBackAndTheOffsetIsUndone) {
     EXPECT_EQ(std::vector<std::string>(spindle.end() - 20, spindle.end()), Repeat({"S0"}, 20));
     EXPECT_EQ(m.Net(1), 0);
   }
+  {
+    // A positive offset is not turned by the MARK run.
+    Marking m;
+    m.r.s.machine.RotationOffsetSteps = 20;
+    m.Path({{8700, -6700, 0}, {8700, -6700, 10}, {8700, -6700, 0}});
+    m.Mark();
+    EXPECT_EQ(m.r.host.steps.size(), 88u);  // 44 there and 44 back, no more
+    EXPECT_EQ(m.Net(1), 0);
+  }
+}
+
+TEST(marking_Schedule, MarkWithOrderTakesEachSegmentFromThePointBefore) {
+  Marking m;
+  m.r.s.machine.SpindleDegree = 123;  // taken as 0: the run starts the spindle count there
+  m.r.s.machine.RotationOffsetSteps = 20;
+  // Whole numbers: radius, height, angle.
+  m.r.Write("abc0.txt", PathText({{8700, -6700, 0}, {8700, -6690, 10}, {8710, -6690, 20}}));
+  m.r.machine.MarkWithOrder();
+  EXPECT_EQ(m.r.op.texts(), std::vector<std::string>{"MARKING OVER "});
+  // 10 degrees is 44.4 steps: each segment rounded by itself, 44 and 44.
+  std::vector<std::string> lasered = LaserSteps(m.r.host.steps);
+  EXPECT_EQ(std::count(lasered.begin(), lasered.end(), "S0"), 88);
+  EXPECT_EQ(std::count(lasered.begin(), lasered.end(), "H0"), 4);
+  EXPECT_EQ(std::count(lasered.begin(), lasered.end(), "F0"), 2);
+  // The offset turned before and back after; the spindle back to 0 the short
+  // way from 20 degrees: 89 steps for the 88 the rounded segments made, a
+  // step the counters of the MARK run do not lose.
+  EXPECT_EQ(StepText(m.r.host.steps.front()), "S0");
+  EXPECT_EQ(m.Net(1), -1);
+  EXPECT_EQ(m.r.s.machine.SpindleDegree, 0);
+  EXPECT_FALSE(m.r.vm.laser_on());
+  EXPECT_TRUE(LaserStepsInOneBlock(m.r.host.steps));
 }
 
 TEST(marking_Schedule, EscInsideASegmentSwitchesTheLaserOffInFourWritesAndReadsTheCounters) {

@@ -108,7 +108,7 @@ Status WriteFileAtomic(const fs::path& requested, std::string_view bytes,
   struct stat old_stat {};
   if (::stat(target.c_str(), &old_stat) == 0) ::fchmod(temp.fd, old_stat.st_mode & 07777);
   if (Status s = WriteAll(temp.fd, bytes, options); !s) return s;
-  if (::fsync(temp.fd) != 0) return FileErrorFromErrno(errno);
+  if (options.sync && ::fsync(temp.fd) != 0) return FileErrorFromErrno(errno);
   int fd = temp.fd;
   temp.fd = -1;
   if (::close(fd) != 0) return FileErrorFromErrno(errno);
@@ -119,6 +119,7 @@ Status WriteFileAtomic(const fs::path& requested, std::string_view bytes,
   if (::rename(temp.path.c_str(), target.c_str()) != 0) return FileErrorFromErrno(errno);
   temp.keep = true;
 
+  if (!options.sync) return Success();
   // Make the rename itself durable; a failure here loses nothing.
   fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
   int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

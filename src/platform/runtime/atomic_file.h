@@ -19,6 +19,9 @@ struct AtomicWriteOptions {
   bool keep_backup = false;
   // The low-level write; tests hand in one that fails (e.g. errno ENOSPC).
   std::function<ssize_t(int fd, const void* data, std::size_t size)> write;
+  // Force the file and the rename to the disk. Files the program makes again
+  // from others whenever asked (and checks whole before use) may skip it.
+  bool sync = true;
 };
 
 // Replaces (or creates) target with bytes. Errors: 61 "The disk is full.",

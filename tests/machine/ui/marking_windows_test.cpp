@@ -167,6 +167,21 @@ TEST(marking_LaserWindow, ItsButtonsRunTheMachineAndWaitWhileARunIsOn) {
   EXPECT_TRUE(w.r.op.texts().empty());
 }
 
+TEST(marking_LaserWindow, ItsLabelsSendTheMachineKeys) {
+  Windows w;
+  Mark11& m = w.mark11();
+  std::vector<int> keys;
+  std::vector<int16_t> modes;
+  w.r.host.on_key = [&](int c) {
+    keys.push_back(c);
+    modes.push_back(w.r.s.shell.EditMode);
+  };
+  w.r.s.shell.EditMode = 2;
+  for (::dorva::ui::Label* l : {m.Label9, m.Label8, m.Label12, m.Label10, m.Label11}) l->OnClick();
+  EXPECT_EQ(keys, (std::vector<int>{'2', '5', '!', '8', 'e'}));
+  EXPECT_EQ(modes, (std::vector<int16_t>{100, 100, 100, 100, 100}));
+}
+
 // ---- manual marking window ----
 
 TEST(marking_ManualWindow, PanelFileQuirks) {
