@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <cmath>
 #include <QThread>
 #include <QTimer>
 
@@ -64,21 +65,28 @@ TEST(marking_Station, ADoubleClickOnTheSideViewMovesTheHeadThere) {
   const int32_t height = m.vm().height_steps(), focus = m.vm().focus_steps();
   const CalibrationValues& cal = m.s().shell.calibration;
   m.s().shell.EditMode = 100;
-  // The point 1 mm in from the spindle axis and 2 mm above it; the main
-  // picture counts its pixels as picture units.
-  const QPointF point(cal.SideAxisX - cal.PixelsPerMm, cal.SideAxisY - 2 * cal.PixelsPerMm);
+  // A point about 1 mm in from the spindle axis and 2 mm above it; the
+  // main picture counts its pixels as picture units.
+  const QPoint point(static_cast<int>(cal.SideAxisX - cal.PixelsPerMm), static_cast<int>(cal.SideAxisY - 2 * cal.PixelsPerMm));
   QWidget* picture = m.main1().Piicture1;
-  ASSERT_TRUE(picture->rect().contains(point.toPoint()));
-  QMouseEvent dbl(QEvent::MouseButtonDblClick, point, picture->mapToGlobal(point), Qt::LeftButton, Qt::LeftButton,
-                  Qt::NoModifier);
+  ASSERT_TRUE(picture->rect().contains(point));
+  QMouseEvent dbl(QEvent::MouseButtonDblClick, QPointF(point), QPointF(picture->mapToGlobal(point)), Qt::LeftButton,
+                  Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(picture, &dbl);
-  EXPECT_DOUBLE_EQ(m.s().planning.MarkLine.StartX, point.x());
   EXPECT_TRUE(m.st.op.shown().empty()) << m.st.op.shown().front().text;
-  // From the homed readouts (-6700, 8700) to (2000, 1000) micrometres.
-  EXPECT_EQ(height - m.vm().height_steps(), 3480);
-  EXPECT_EQ(focus - m.vm().focus_steps(), 1540);
-  EXPECT_DOUBLE_EQ(m.s().machine.HeadHeight, 2000);
-  EXPECT_NEAR(m.s().machine.HeadFocus, 1000, 1e-3);
+  EXPECT_EQ(m.s().planning.MarkLine.StartX, point.x());
+  // From the homed readouts (-6700, 8700) by whole steps of 0.4 and 0.2 a
+  // micrometre towards the point.
+  const double height_um = (cal.SideAxisY - point.y()) * 1000 / cal.PixelsPerMm;
+  const double focus_um = (cal.SideAxisX - point.x()) * 1000 / cal.PixelsPerMm;
+  const int height_steps = static_cast<int>(std::nearbyint((height_um + 6700) * 0.4));
+  const int focus_steps = static_cast<int>(std::nearbyint((8700 - focus_um) * 0.2));
+  EXPECT_EQ(height - m.vm().height_steps(), height_steps);
+  EXPECT_EQ(focus - m.vm().focus_steps(), focus_steps);
+  EXPECT_DOUBLE_EQ(m.s().machine.HeadHeight, -6700 + height_steps / 0.4);
+  EXPECT_NEAR(m.s().machine.HeadFocus, 8700 - focus_steps / 0.2, 1e-3);
+  EXPECT_NEAR(m.s().machine.HeadHeight, height_um, 1.25);
+  EXPECT_NEAR(m.s().machine.HeadFocus, focus_um, 2.5);
 }
 
 TEST(marking_Station, TheMenusMarkOnlyAfterAGoodPath) {
