@@ -96,12 +96,17 @@ TEST(marking_Station, TheMenusMarkOnlyAfterAGoodPath) {
   // An older stone's path is there; the cut line is not.
   WriteText(m.st.File("abc.txt"), " 8700 -6700 0\r\n 8700 -6700 20\r\n 8700 -6700 0\r\n");
   std::filesystem::remove(m.st.File("abc4.txt"));
+  const std::string older = dorva::test::ReadText(m.st.File("abc.txt"));
   const int64_t untouched = m.vm().turntable_steps();
-  m.Menu("splitt2");  // Split, Export and Mark: the export fails, so nothing is marked
+  m.Menu("splitt2");  // Split, Export and Mark: no fitted rough, nothing split, so nothing is marked
+  EXPECT_EQ(m.vm().turntable_steps(), untouched);
+  EXPECT_EQ(m.vm().height_steps(), m.vm().config().height_switch);
+  EXPECT_EQ(dorva::test::ReadText(m.st.File("abc.txt")), older);
+  m.st.op.clear();
+  m.Menu("splitt3");  // "Export" without a cut line
   ASSERT_FALSE(m.st.op.shown().empty());
   EXPECT_EQ(m.st.op.shown().back().text, machine::kFileNotFound);
   EXPECT_EQ(m.vm().turntable_steps(), untouched);
-  EXPECT_EQ(m.vm().height_steps(), m.vm().config().height_switch);
   m.st.op.clear();
   // "Export" and then "Laser Mark" alone do what the operator asks.
   WriteText(m.st.File("abc4.txt"), " 10 5 0\r\n 0 5 10\r\n-10 5 0\r\n 0 5 -10\r\n");

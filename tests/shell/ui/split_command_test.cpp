@@ -57,8 +57,12 @@ class TraceMachine : public machine::MachineRoom {
  public:
   TraceMachine(Workstation& ws, Trace& t)
       : MachineRoom(ws.machine().marking(), ws.machine().bruting(), ws.core()), t_(t) {}
-  void PrepareMarkingPath() override { t_.push_back("PrepareMarkingPath"); }
+  bool PrepareMarkingPath() override {
+    t_.push_back("PrepareMarkingPath");
+    return prepared;
+  }
   void RunLaserMarking() override { t_.push_back("RunLaserMarking"); }
+  bool prepared = true;  // the path chain's answer
 
  private:
   Trace& t_;
@@ -140,17 +144,21 @@ TEST_F(SplitStation, SplitAndExportStopsBeforeTheMarkingWhenNothingSplit) {
     const char* item;
     bool splits;
     Trace tail;  // after the split command's own steps
+    bool prepared = true;
   };
   const Case cases[] = {
       {"splitt2", true, {"PrepareMarkingPath", "RunLaserMarking"}},
       {"splitt", true, {"PrepareMarkingPath"}},
       {"splitt2", false, {}},
       {"splitt", false, {}},
+      // A path that was not made is not marked: the one there may be an older stone's.
+      {"splitt2", true, {"RedrawPlans3D", "PrepareMarkingPath"}, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.item) + (c.splits ? " split" : " not split"));
+    SCOPED_TRACE(std::string(c.item) + (c.splits ? " split" : " not split") + (c.prepared ? "" : ", no path"));
     trace.clear();
     fitting->splits = c.splits;
+    machine->prepared = c.prepared;
     Click(c.item);
     ASSERT_GE(trace.size(), 2u);
     EXPECT_EQ(trace[0], "SelectSplitPiece 7");
