@@ -13,6 +13,7 @@
 #include "machine/machine_rig.h"
 #include "machine/marking_path.h"
 #include "machine/path_table.h"
+#include "platform/runtime/list_file.h"
 #include "platform/sqlite/sqlite_db.h"
 
 namespace dorva::machine {
@@ -133,6 +134,20 @@ TEST(marking_Path, PointFilesAreThreeNumbersALine) {
   EXPECT_EQ(*ParsePointList(" 1.5           -2            .5 \r\n\r\n4,5,6"), (PointList{{1.5, -2, 0.5}, {4, 5, 6}}));
   for (const char* bad : {"1 2\r\n", "1 2 3 4\r\n", "1 x 3\r\n", "1 2 3\r\n4 5\r\n"})
     EXPECT_FALSE(ParsePointList(bad).ok()) << bad;
+  // The cut line as the plan scene prints it: singles to seven digits,
+  // some only in the exponent form ("1E-05", "-1.234568E+07").
+  const float printed[][3] = {{123.4567f, -0.5f, 0}, {1e-5f, -12345678.f, 3.25e10f}, {-0.001f, 7, -1e-20f}};
+  vb::ListWriter out;
+  for (const auto& p : printed) out.PrintLine({p[0], p[1], p[2]});
+  Result<PointList> read = ParsePointList(out.bytes());
+  ASSERT_TRUE(read.ok()) << out.bytes();
+  ASSERT_EQ(read->size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) {
+    const PathPoint& q = (*read)[i];
+    EXPECT_FLOAT_EQ(static_cast<float>(q.a), printed[i][0]) << out.bytes();
+    EXPECT_FLOAT_EQ(static_cast<float>(q.b), printed[i][1]) << out.bytes();
+    EXPECT_FLOAT_EQ(static_cast<float>(q.c), printed[i][2]) << out.bytes();
+  }
   struct Case {
     float p, q, angle;
   } cases[] = {{1, 0, 0}, {0, 1, std::numbers::pi_v<float> / 2}, {-1, 0, std::numbers::pi_v<float>},
