@@ -21,6 +21,7 @@
 #include "platform/runtime/clock.h"
 #include "platform/runtime/path_layer.h"
 #include "support/failing_port.h"
+#include "support/quiet_machine_host.h"
 #include "support/temp_dir.h"
 
 namespace dorva::machine::test {
@@ -41,7 +42,7 @@ struct Shown {
   int32_t height = 0, focus = 0;
 };
 
-class BenchHost : public MachineHost {
+class BenchHost : public ::dorva::test::QuietMachineHost {
  public:
   BenchHost(SharedState& s, port::MachinePort& port, VirtualClock& clock, bench::VirtualMachine& vm)
       : io(s, port, clock), vm_(vm) {}
@@ -75,29 +76,19 @@ class BenchHost : public MachineHost {
   void CharKeyCommand(int character) override {
     if (on_key) on_key(character);
   }
-  void HotKeyCommand(int, int) override {}
-  double SecondsOfDay() override { return 0; }
   void ReleaseMarkingBoard() override { io.ReleaseMarkingBoard(); }
   void ShowHeadReadouts(const HeadReadouts& r) override {
     shown.push_back({r, vm_.turntable_steps(), vm_.height_steps(), vm_.focus_steps()});
   }
   void SetMarkingMessage(const std::string& text) override { messages.push_back(text); }
-  void ShowHomedHeight(double) override {}
-  void ShowHomedFocus(double) override {}
-  void RefreshMarkingWindow() override {}
   void SetLabelCaption(const std::string& w, const std::string& l, int i, const std::string& c) override {
     captions[w + "." + l + "(" + std::to_string(i) + ")"] = c;
   }
   void SetLabelVisible(const std::string& w, const std::string& l, int i, bool on) override {
     visible[w + "." + l + "(" + std::to_string(i) + ")"] = on;
   }
-  void SetLabelColours(const std::string&, const std::string&, int, int32_t, int32_t) override {}
   void ShowStatus(const std::string& caption) override { status.push_back(caption); }
   void HideStatus() override { status.push_back(""); }
-  void RefreshMainWindow() override {}
-  void FocusMainWindow() override {}
-  void UnloadRunOverWindow() override {}
-  void HideBruterLamps() override {}
 
  private:
   bench::VirtualMachine& vm_;

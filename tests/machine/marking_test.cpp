@@ -9,6 +9,7 @@
 #include "machine/marking_files.h"
 #include "machine/marking_machine.h"
 #include "platform/operator/scripted_operator.h"
+#include "support/quiet_machine_host.h"
 #include "support/temp_dir.h"
 
 namespace dorva::machine {
@@ -116,7 +117,7 @@ TEST(marking_Head, TheSpindleParksTheShortWayAndTheReadoutFolds) {
 
 // The marking machine's surroundings: steps counted, switches that close
 // after a number of steps, the readouts kept.
-class BenchHost : public MachineHost {
+class BenchHost : public ::dorva::test::QuietMachineHost {
  public:
   int height_steps = 0, focus_steps = 0, spindle_steps = 0, writes = 0, refreshes = 0;
   int height_switch = 60, focus_switch = 80;  // steps in the search direction to each switch
@@ -137,29 +138,13 @@ class BenchHost : public MachineHost {
     if (focus_steps >= focus_switch) in &= static_cast<uint8_t>(~16);
     return in;
   }
-  void DelayLoop(int32_t) override {}
   void PumpEvents() override {
     ++pumps;
     if (on_pump) on_pump();
   }
-  void CharKeyCommand(int) override {}
-  void HotKeyCommand(int, int) override {}
-  double SecondsOfDay() override { return 0; }
-  void ReleaseMarkingBoard() override {}
   void ShowHeadReadouts(const HeadReadouts& r) override { shown = r; }
   void SetMarkingMessage(const std::string& text) override { messages.push_back(text); }
-  void ShowHomedHeight(double) override {}
-  void ShowHomedFocus(double) override {}
   void RefreshMarkingWindow() override { ++refreshes; }
-  void UnloadRunOverWindow() override {}
-  void HideBruterLamps() override {}
-  void SetLabelCaption(const std::string&, const std::string&, int, const std::string&) override {}
-  void SetLabelVisible(const std::string&, const std::string&, int, bool) override {}
-  void SetLabelColours(const std::string&, const std::string&, int, int32_t, int32_t) override {}
-  void ShowStatus(const std::string&) override {}
-  void HideStatus() override {}
-  void RefreshMainWindow() override {}
-  void FocusMainWindow() override {}
 };
 
 struct Rig {

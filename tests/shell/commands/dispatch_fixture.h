@@ -25,6 +25,7 @@
 #include "platform/operator/operator.h"
 #include "platform/port/machine_port.h"
 #include "support/failing_port.h"
+#include "support/quiet_machine_host.h"
 #include "platform/runtime/clock.h"
 #include "shell/commands/command_services.h"
 #include "shell/commands/key_dispatcher.h"
@@ -258,7 +259,7 @@ class FakeServices : public CommandServices, public machine::MachineServices {
 
 // The marking machine's surroundings over the same fake: the port calls,
 // labels and status go where the dispatchers' own go.
-class FakeMachineHost : public machine::MachineHost {
+class FakeMachineHost : public ::dorva::test::QuietMachineHost {
  public:
   explicit FakeMachineHost(FakeServices& io) : io_(io) {}
   void StepMotor(int motor, int direction) override { io_.StepMotor(motor, direction); }
@@ -270,15 +271,9 @@ class FakeMachineHost : public machine::MachineHost {
   void HotKeyCommand(int k, int shift) override {
     io_.Note("HotKeyCommand " + std::to_string(k) + " " + std::to_string(shift));
   }
-  double SecondsOfDay() override { return 0; }
   void ReleaseMarkingBoard() override { io_.Note("ReleaseMarkingBoard"); }
   void ShowHeadReadouts(const machine::HeadReadouts&) override { io_.Note("ShowHeadPosition"); }
   void SetMarkingMessage(const std::string& text) override { io_.SetLabelCaption("mark11", "Label7", -1, text); }
-  void ShowHomedHeight(double) override {}
-  void ShowHomedFocus(double) override {}
-  void RefreshMarkingWindow() override {}
-  void UnloadRunOverWindow() override {}
-  void HideBruterLamps() override {}
   void SetLabelCaption(const std::string& w, const std::string& l, int i, const std::string& c) override {
     io_.SetLabelCaption(w, l, i, c);
   }
