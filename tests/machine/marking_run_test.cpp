@@ -714,5 +714,25 @@ TEST(marking_Laser, ABadParameterFileKeepsTheLaserOffUntilAGoodOneIsRead) {
   EXPECT_TRUE(r.vm.laser_on());
 }
 
+TEST(marking_Laser, AFailedLaserOffWriteIsRetriedAndABoardThatStaysDeadIsTold) {
+  struct Case {
+    const char* what;
+    int failing;  // writes that fail once the laser is to go off
+    bool off;     // the laser is off on the bench afterwards
+  } cases[] = {{"two writes fail", 2, true}, {"every write fails", 1000, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Rig r;
+    ASSERT_TRUE(r.machine.SwitchLaser(true, 2));
+    ASSERT_TRUE(r.vm.laser_on());
+    r.op.clear();
+    r.port.fail_writes = c.failing;
+    r.machine.SwitchLaser(false, 2);
+    EXPECT_EQ(r.vm.laser_on(), !c.off);
+    const bool told = !r.op.texts().empty() && r.op.texts().back().find("could not be switched off") != std::string::npos;
+    EXPECT_EQ(told, !c.off);
+  }
+}
+
 }  // namespace
 }  // namespace dorva::machine
