@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "platform/image/jpeg_file.h"
+#include "platform/image/picture_file.h"
 #include "platform/raster/bmp.h"
 #include "platform/runtime/binary_file.h"
 
@@ -20,18 +21,6 @@ std::string LowerExtension(const std::filesystem::path& file) {
 }
 
 }  // namespace
-
-Result<raster::Image> LoadPictureAnyKind(const std::filesystem::path& file) {
-  Result<vb::Bytes> bytes = vb::ReadWholeFile(file);
-  if (!bytes) return bytes.error();
-  const vb::Bytes& b = *bytes;
-  if (b.size() >= 2 && b[0] == 0xFF && b[1] == 0xD8) {
-    Result<image::cDIBSection> jpeg = image::LoadJpegFromMemory(b);
-    if (!jpeg) return jpeg.error();
-    return jpeg->ToPicture();
-  }
-  return raster::DecodeBmp(b);
-}
 
 void PictureControl::SetFreezeCaption(const char* caption) {
   s_.acq.FreezeCaption = caption;
@@ -82,7 +71,7 @@ void PictureControl::LoadImage() {
   FileRequest request;
   request.filter = kPictureFilter;
   const std::optional<std::string> chosen = op_.ChooseFile(request);
-  Result<raster::Image> picture = chosen ? LoadPictureAnyKind(PathLayer::FromDialog(*chosen))
+  Result<raster::Image> picture = chosen ? image::LoadPictureAnyKind(PathLayer::FromDialog(*chosen))
                                          : Result<raster::Image>(Fail("cancelled"));
   if (!picture || picture->Empty()) {
     op_.Tell(kCannotFindFile);

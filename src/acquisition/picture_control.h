@@ -89,8 +89,4 @@ class PictureControl {
   image::cDIBSection& dib_;
 };
 
-// Loads a JPEG or bitmap file by its content; an error when it is neither
-// or cannot be read.
-Result<raster::Image> LoadPictureAnyKind(const std::filesystem::path& file);
-
 }  // namespace dorva::acquisition

@@ -40,6 +40,7 @@ void RoomStoneServices::SaveFancyReportRecord() { records::SaveFancyReportRecord
 void RoomStoneServices::SaveOptionCommand(int option) { records::SaveOptionCommand(ctx_, option); }
 void RoomStoneServices::SendToOracle() { records::SendToOracle(ctx_); }
 void RoomStoneServices::BuildStoneRecord() { records::BuildStoneRecord(ctx_.s, ctx_.services); }
+Status RoomStoneServices::WriteTransferFile() { return records::WriteTransferFile(ctx_); }
 void RoomStoneServices::UnpackStoneRecord() { records::UnpackStoneRecord(ctx_.s, ctx_.services, ctx_.entry); }
 
 }  // namespace dorva::records

@@ -38,6 +38,7 @@ class RoomStoneServices : public StoneServices {
   void SendToOracle() override;
   void BuildStoneRecord() override;
   void UnpackStoneRecord() override;
+  Status WriteTransferFile() override;
   // The calculator exchange is not part of this room's work yet: nothing.
   void ShowCalculator() override {}
   void UnloadCalculator() override {}

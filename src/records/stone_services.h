@@ -11,6 +11,7 @@
 
 #include "common/shared_state.h"
 #include "platform/runtime/path_layer.h"
+#include "platform/runtime/result.h"
 
 namespace dorva::records {
 
@@ -42,6 +43,8 @@ class StoneServices {
   virtual void SendToOracle() = 0;
   virtual void BuildStoneRecord() = 0;
   virtual void UnpackStoneRecord() = 0;
+  // "dorva.tmp" rewritten with StoneRecordOut as it stands.
+  virtual Status WriteTransferFile() = 0;
   // The outside calculator: its window DDiamc, the export and the import.
   virtual void ShowCalculator() = 0;
   virtual void UnloadCalculator() = 0;
@@ -76,6 +79,10 @@ class LeastStoneServices : public StoneServices {
   void SendToOracle() override { Note("SendToOracle"); }
   void BuildStoneRecord() override { Note("BuildStoneRecord"); }
   void UnpackStoneRecord() override { Note("UnpackStoneRecord"); }
+  Status WriteTransferFile() override {
+    Note("WriteTransferFile");
+    return Success();
+  }
   void ShowCalculator() override { Note("ShowCalculator"); }
   void UnloadCalculator() override { Note("UnloadCalculator"); }
   void ExportToCalculator() override { Note("ExportToCalculator"); }

@@ -6,6 +6,9 @@
 // window's view snapshots, the screen grab and the dispatchers. The shell
 // hands in the real ones (shell/ui/reports_room.h); tests a recording fake.
 #include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "common/shared_state.h"
@@ -13,6 +16,8 @@
 #include "platform/raster/image.h"
 #include "platform/raster/picture_box.h"
 #include "platform/runtime/path_layer.h"
+#include "platform/runtime/result.h"
+#include "reports/engine/report_engine.h"
 
 namespace dorva::reports {
 
@@ -60,6 +65,21 @@ class ReportsHost {
   // Dispatchers.
   virtual void CharKeyCommand(int character) = 0;
   virtual void HotKeyCommand(int key_code, int shift) = 0;
+
+  // The report engine: nullopt when the report went where it was sent,
+  // else the engine's text.
+  virtual std::optional<std::string> RunReportFile(const ReportFileRun& run) = 0;
+  // Records room: StoneRecordOut built from the current stone and plan;
+  // "dorva.tmp" rewritten with it.
+  virtual void BuildStoneRecord() = 0;
+  virtual Status WriteTransferFile() = 0;
+  // An outside program of the site started in the program folder, not
+  // waited for, no arguments; fails when it cannot be started.
+  virtual Status StartProgram(const std::filesystem::path& program) = 0;
+  // A new window of that kind shown; the ones shown before stay.
+  virtual void ShowNewReportWindow(std::string_view kind) = 0;
+  // The price the price list stored for a plan slot; 0 when never priced.
+  virtual double PlanPrice(int slot) = 0;
 };
 
 // Everything one reports operation works with.

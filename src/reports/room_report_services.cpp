@@ -2,6 +2,7 @@
 
 #include "reports/report_catalogue.h"
 #include "reports/report_pictures.h"
+#include "reports/report_runs.h"
 
 namespace dorva::reports {
 
@@ -96,6 +97,13 @@ void RoomReportServices::RunCatalogueAction(int number) {
       break;
   }
 }
+
+// ---- report files and programs of the site ----
+
+void RoomReportServices::RunShapeReport() { dorva::reports::RunShapeReport(ctx_); }
+void RoomReportServices::RunCrystalReport() { dorva::reports::RunCrystalReport(ctx_); }
+void RoomReportServices::RunBatchReport() { dorva::reports::RunBatchReport(ctx_); }
+void RoomReportServices::RunOwnReport() { dorva::reports::RunOwnReport(ctx_); }
 
 // ---- the report windows: each request fills them afresh ----
 

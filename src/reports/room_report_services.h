@@ -1,7 +1,7 @@
 #pragma once
 // The reports room's services: RunReport over the catalogue, the report
 // windows shown afresh, the report pictures and the picture print
-// compositions. The report files, batch reports, the chooser, the picture
+// compositions, the report-file and batch runs. The chooser, the picture
 // print windows, the plan comparison and the price list are not built
 // here yet: their operations note the call and do nothing else.
 #include <string>
@@ -24,7 +24,7 @@ class RoomReportServices : public ReportServices {
   void PrintPhotoPictures() override;
   void PrintPhotoScreen() override;
   void RunReport(int number) override;
-  void RunShapeReport() override { Note("RunShapeReport"); }
+  void RunShapeReport() override;
   void ShowFacetReport() override;
   void ShowEightFacetAgain() override;
   void ShowFancyReport() override;
@@ -36,9 +36,11 @@ class RoomReportServices : public ReportServices {
 
   void ShowPolishReport();
   void ShowReportChooser() { Note("ShowReportChooser"); }
-  void RunCrystalReport() { Note("RunCrystalReport " + std::to_string(ctx_.s.reports.ReportFileIndex)); }
-  void RunBatchReport() { Note("RunBatchReport " + std::to_string(ctx_.s.reports.ReportFileIndex)); }
-  void RunOwnReport() { Note("RunOwnReport"); }
+  void RunCrystalReport();
+  void RunBatchReport();
+  void RunOwnReport();
+  // No command calls it.
+  void RunOwnReportAgain() { RunOwnReport(); }
 
   // The operations of the parts not built yet, in call order.
   const std::vector<std::string>& calls() const { return calls_; }

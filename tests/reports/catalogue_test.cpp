@@ -37,8 +37,8 @@ TEST(ReportsCatalogue, CaptionsAndPicturesAsTheMenuShowsThem) {
   for (int n : {-1, 24, 32767, -32768}) EXPECT_EQ(FindReport(n), nullptr) << n;
 }
 
-// What report n runs after the save: a call on the host, or a note of a
-// part not built here, and the file index it leaves.
+// What report n runs after the save: its first call on the host, or a note
+// of a part not built here, and the file index it leaves.
 struct DispatchCase {
   int n;
   const char* host_call;  // "" none
@@ -57,22 +57,22 @@ const DispatchCase kDispatch[] = {
     {5, "Label52_Click", "ShowScreenImagePrint", 0, -1},
     {6, "ShowReportWindow EIGHT1 afresh", "", 0, -1},
     {7, "ShowReportWindow gplot afresh", "", 0, -1},
-    {8, "", "RunShapeReport", 0, -1},
+    {8, "RunReportFile shp1.rpt to 0", "", 0, -1},
     {9, "", "", 0, -1},
     {10, "SaveFancyReportRecord", "", 0, -1},
-    {11, "", "RunOwnReport", 0, -1},
+    {11, "", "", 0, -1},  // no "your.exe" in the program folder: told, nothing started
     {12, "", "ShowPriceList", 0, -1},
     {13, "", "ShowFourPlans", 0, -1},
-    {14, "", "RunCrystalReport 1", 1, 1},
-    {15, "", "RunCrystalReport 2", 1, 2},
-    {16, "", "RunCrystalReport 3", 1, 3},
-    {17, "", "RunCrystalReport 4", 1, 4},
-    {18, "", "RunCrystalReport 5", 1, 5},
-    {19, "", "RunBatchReport 1", 0, 1},
-    {20, "", "RunBatchReport 2", 0, 2},
-    {21, "", "RunBatchReport 3", 0, 3},
-    {22, "", "RunBatchReport 4", 0, 4},
-    {23, "", "RunBatchReport 5", 0, 5},
+    {14, "RunReportFile rpt11.rpt to 0", "", 1, 1},
+    {15, "RunReportFile rpt21.rpt to 0", "", 1, 2},
+    {16, "RunReportFile rpt31.rpt to 0", "", 1, 3},
+    {17, "RunReportFile rpt41.rpt to 0", "", 1, 4},
+    {18, "RunReportFile rpt51.rpt to 0", "", 1, 5},
+    {19, "BuildStoneRecord", "", 0, 1},
+    {20, "BuildStoneRecord", "", 0, 2},
+    {21, "BuildStoneRecord", "", 0, 3},
+    {22, "BuildStoneRecord", "", 0, 4},
+    {23, "BuildStoneRecord", "", 0, 5},
     {24, "", "", 0, -1},
     {32767, "", "", 0, -1},
     {-32768, "", "", 0, -1},

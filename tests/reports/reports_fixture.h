@@ -114,6 +114,25 @@ class FakeHost : public ReportsHost {
   void HotKeyCommand(int key_code, int shift) override {
     Note("HotKeyCommand " + std::to_string(key_code) + " " + std::to_string(shift));
   }
+  std::optional<std::string> RunReportFile(const ReportFileRun& run) override {
+    Note("RunReportFile " + run.file.filename().string() + " to " +
+         (run.destination ? std::to_string(*run.destination) : std::string("none")));
+    runs.push_back(run);
+    return run_error;
+  }
+  void BuildStoneRecord() override { Note("BuildStoneRecord"); }
+  Status WriteTransferFile() override {
+    Note("WriteTransferFile");
+    if (transfer_error) return *transfer_error;
+    return Success();
+  }
+  Status StartProgram(const std::filesystem::path& program) override {
+    Note("StartProgram " + program.filename().string());
+    started.push_back(program);
+    return start_result;
+  }
+  void ShowNewReportWindow(std::string_view kind) override { Note("ShowNewReportWindow " + std::string(kind)); }
+  double PlanPrice(int slot) override { return slot >= 0 && slot < 4 ? prices[static_cast<std::size_t>(slot)] : 0; }
 
   void Note(std::string what) { trace.push_back(std::move(what)); }
   // The calls whose text starts with prefix.
@@ -135,6 +154,12 @@ class FakeHost : public ReportsHost {
   std::function<void()> on_save;
   std::function<void()> on_grade;
   std::function<void()> on_snapshots;
+  std::vector<ReportFileRun> runs;
+  std::optional<std::string> run_error;  // what the engine answers
+  std::optional<Error> transfer_error;
+  Status start_result = Success();
+  std::vector<std::filesystem::path> started;
+  std::array<double, 4> prices{};
 
  private:
   SharedState& s_;

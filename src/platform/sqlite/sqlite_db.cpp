@@ -24,6 +24,12 @@ Status Database::Open(const std::filesystem::path& file, bool create) {
   return Success();
 }
 
+Status Database::OpenReadOnly(const std::filesystem::path& file) {
+  if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return Failure();
+  sqlite3_busy_timeout(db_, 2000);
+  return Success();
+}
+
 Status Database::Exec(const std::string& sql) {
   if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) return Failure();
   return Success();
@@ -78,6 +84,15 @@ std::int64_t Statement::Integer(int column) const { return sqlite3_column_int64(
 std::string Statement::Text(int column) const {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st_, column));
   return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(st_, column))) : std::string();
+}
+
+Value Statement::Column(int column) const {
+  switch (sqlite3_column_type(st_, column)) {
+    case SQLITE_INTEGER: return Value::Integer(Integer(column));
+    case SQLITE_FLOAT: return Value::Real(Real(column));
+    case SQLITE_NULL: return Value{};
+    default: return Value::Text(Text(column));
+  }
 }
 
 }  // namespace dorva::sqlite

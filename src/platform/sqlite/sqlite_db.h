@@ -58,6 +58,8 @@ class Database {
   // Read-write; `create` makes a missing file. A locked database is waited
   // for a short while before the statement fails.
   Status Open(const std::filesystem::path& file, bool create);
+  // Read-only: nothing done through it can change the file.
+  Status OpenReadOnly(const std::filesystem::path& file);
   Status Exec(const std::string& sql);
   // The last failure as an error naming SQLite's reason.
   Error Failure() const;
@@ -89,6 +91,8 @@ class Statement {
   double Real(int column) const;
   std::int64_t Integer(int column) const;
   std::string Text(int column) const;
+  // The column's value with the kind SQLite stored it as.
+  Value Column(int column) const;
 
  private:
   Database& db_;

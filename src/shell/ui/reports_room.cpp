@@ -1,30 +1,13 @@
 #include "shell/ui/reports_room.h"
 
-#include <QImage>
-#include <QPixmap>
-
 #include "planning/grading.h"
 #include "planning/weight_class.h"
+#include "platform/ui/desktop_grab.h"
 #include "shell/startup/station_devices.h"
 #include "shell/ui/main1.h"
 #include "shell/ui/qt_shell_windows.h"
 
 namespace dorva::shell {
-
-namespace {
-
-raster::Image FromQImage(const QImage& source) {
-  const QImage img = source.convertToFormat(QImage::Format_RGB32);
-  raster::Image out(img.width(), img.height());
-  for (int y = 0; y < img.height(); ++y) {
-    const auto* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
-    for (int x = 0; x < img.width(); ++x)
-      out.SetPixel(x, y, static_cast<raster::Colour>(qRed(row[x]) | (qGreen(row[x]) << 8) | (qBlue(row[x]) << 16)));
-  }
-  return out;
-}
-
-}  // namespace
 
 // ---- what the room calls ----
 
@@ -60,19 +43,26 @@ bool ShellReportsHost::GrabFrame(raster::Image& into) { return devices_.capture(
 
 bool ShellReportsHost::OverlayGrab(raster::Image& into) { return devices_.capture().OverlayGrab(into); }
 
-raster::Image ShellReportsHost::PressPrintScreen() {
-  Main1* m = windows_.main1();
-  return m ? FromQImage(m->grab().toImage()) : raster::Image();
+raster::Image ShellReportsHost::PressPrintScreen() { return ui::ToRaster(ui::GrabDesktop(forms_.Find("main1"))); }
+
+Status ShellReportsHost::StartProgram(const std::filesystem::path& program) {
+  if (!launcher) return Fail("There is no way to start programs here.");
+  return launcher->Start(program, c_.paths.station());
 }
 
 // ---- the room ----
 
 ReportsRoom::ReportsRoom(ShellContext& c, ui::Forms& forms, StationDevices& devices, QtShellWindows& windows)
     : forms_(forms),
+      engine_(c.op),
       host_(c, forms, devices, windows),
       ctx_{c.s, c.paths, c.op, host_},
       services_(ctx_),
-      windows_ctx_{c.s, c.op, host_, printer_} {}
+      windows_ctx_{c.s, c.op, host_, printer_} {
+  host_.engine = &engine_;
+  host_.launcher = &launcher_;
+  engine_.SetPrinterFor([this](const std::string& report) { return printer_.target ? printer_.target(report) : nullptr; });
+}
 
 void ReportsRoom::RegisterReportWindows() { reports::RegisterReportWindows(forms_, &windows_ctx_); }
 

@@ -7,7 +7,9 @@
 #include <functional>
 #include <string_view>
 
+#include "platform/launch/program_launcher.h"
 #include "platform/ui/forms.h"
+#include "reports/engine/ui/qt_report_engine.h"
 #include "reports/reports_host.h"
 #include "reports/room_report_services.h"
 #include "reports/ui/report_printer.h"
@@ -42,13 +44,28 @@ class ShellReportsHost : public reports::ReportsHost {
     if (scan) scan();
   }
   void Label52_Click() override { c_.fitting().Label52_Click(); }
-  // The desktop grab is not built yet: the main window's image stands in.
+  // The desktop with main1 in front; main1's own image where the screen
+  // cannot be grabbed.
   raster::Image PressPrintScreen() override;
   void CharKeyCommand(int character) override { c_.dispatcher().CharKeyCommand(character); }
   void HotKeyCommand(int key_code, int shift) override { c_.dispatcher().HotKeyCommand(key_code, shift); }
+  std::optional<std::string> RunReportFile(const reports::ReportFileRun& run) override {
+    return engine ? engine->Run(run) : std::optional<std::string>("There is no report engine.");
+  }
+  void BuildStoneRecord() override { c_.records().BuildStoneRecord(); }
+  Status WriteTransferFile() override { return c_.records().WriteTransferFile(); }
+  Status StartProgram(const std::filesystem::path& program) override;
+  void ShowNewReportWindow(std::string_view kind) override {
+    if (open_new) open_new(kind);
+  }
+  // The price list is not built yet: every plan is unpriced.
+  double PlanPrice(int) override { return 0; }
 
   // The measuring rig's scan, handed in once the dispatchers are wired.
   std::function<void()> scan;
+  reports::ReportEngine* engine = nullptr;
+  ProgramLauncher* launcher = nullptr;
+  std::function<void(std::string_view kind)> open_new;
 
  private:
   ShellContext& c_;
@@ -69,9 +86,14 @@ class ReportsRoom {
   reports::ReportPrinter& printer() { return printer_; }
   // The silhouette scan the report pictures call (none: no scan).
   void SetScanSilhouette(std::function<void()> scan) { host_.scan = std::move(scan); }
+  reports::QtReportEngine& engine() { return engine_; }
+  // The launcher of the site's programs (tests hand in a fake; null: the real one).
+  void SetLauncher(ProgramLauncher* launcher) { host_.launcher = launcher ? launcher : &launcher_; }
 
  private:
   ui::Forms& forms_;
+  DetachedLauncher launcher_;
+  reports::QtReportEngine engine_;
   ShellReportsHost host_;
   reports::ReportsContext ctx_;
   reports::RoomReportServices services_;
