@@ -50,6 +50,12 @@ class BenchHost : public reports::ReportsHost {
   raster::Image PressPrintScreen() override { return frame; }
   void CharKeyCommand(int) override {}
   void HotKeyCommand(int, int) override {}
+  std::optional<std::string> RunReportFile(const reports::ReportFileRun&) override { return std::nullopt; }
+  void BuildStoneRecord() override {}
+  Status WriteTransferFile() override { return Success(); }
+  Status StartProgram(const std::filesystem::path&) override { return Success(); }
+  void ShowNewReportWindow(std::string_view) override {}
+  double PlanPrice(int) override { return 0; }
 
   SharedState& s_;
   raster::PictureBox main;

@@ -14,6 +14,7 @@
 #include "platform/image/picture_file.h"
 #include "platform/runtime/atomic_file.h"
 #include "platform/ui/desktop_grab.h"
+#include "platform/ui/legacy_fonts.h"
 #include "platform/ui/window_print.h"
 
 namespace dorva::reports::engine {
@@ -23,7 +24,7 @@ namespace {
 constexpr double kMmPerInch = 25.4;
 
 QFont FontOf(const FontSpec& spec) {
-  QFont f(QString::fromStdString(spec.name));
+  QFont f(QString::fromStdString(ui::LegacyFontTwin(spec.name)));
   f.setPointSizeF(spec.points);
   f.setBold(spec.bold);
   f.setItalic(spec.italic);
