@@ -28,7 +28,7 @@ class RoomReportServices : public ReportServices {
   void ShowFacetReport() override;
   void ShowEightFacetAgain() override;
   void ShowFancyReport() override;
-  void ShowFourPlans() override { Note("ShowFourPlans"); }
+  void ShowFourPlans() override { ctx_.host.ShowNewReportWindow("fourpln"); }
   void ShowGirdlePlot() override;
   void ShowPriceList() override { Note("ShowPriceList"); }
   void ShowImagePrint() override { Note("ShowImagePrint"); }
@@ -39,8 +39,11 @@ class RoomReportServices : public ReportServices {
   void RunCrystalReport();
   void RunBatchReport();
   void RunOwnReport();
-  // No command calls it.
+  // No command calls these four.
   void RunOwnReportAgain() { RunOwnReport(); }
+  void ShowSideViewReport() { ctx_.host.ShowReportWindow("sid", true); }
+  void ShowSideViewReportAgain() { ShowSideViewReport(); }
+  void ShowSmallViewReport() { ctx_.host.ShowReportWindow("sml", true); }
 
   // The operations of the parts not built yet, in call order.
   const std::vector<std::string>& calls() const { return calls_; }

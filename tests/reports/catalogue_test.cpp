@@ -62,7 +62,7 @@ const DispatchCase kDispatch[] = {
     {10, "SaveFancyReportRecord", "", 0, -1},
     {11, "", "", 0, -1},  // no "your.exe" in the program folder: told, nothing started
     {12, "", "ShowPriceList", 0, -1},
-    {13, "", "ShowFourPlans", 0, -1},
+    {13, "ShowNewReportWindow fourpln", "", 0, -1},
     {14, "RunReportFile rpt11.rpt to 0", "", 1, 1},
     {15, "RunReportFile rpt21.rpt to 0", "", 1, 2},
     {16, "RunReportFile rpt31.rpt to 0", "", 1, 3},

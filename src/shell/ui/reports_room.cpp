@@ -58,9 +58,10 @@ ReportsRoom::ReportsRoom(ShellContext& c, ui::Forms& forms, StationDevices& devi
       host_(c, forms, devices, windows),
       ctx_{c.s, c.paths, c.op, host_},
       services_(ctx_),
-      windows_ctx_{c.s, c.op, host_, printer_} {
+      windows_ctx_{c.s, c.op, host_, printer_, &c.paths} {
   host_.engine = &engine_;
   host_.launcher = &launcher_;
+  host_.open_new = [this](std::string_view kind) { reports::ShowNewReportWindow(forms_, &windows_ctx_, kind); };
   engine_.SetPrinterFor([this](const std::string& report) { return printer_.target ? printer_.target(report) : nullptr; });
 }
 
