@@ -37,9 +37,21 @@ Sid::Sid(ui::Forms& forms, const std::string& name, ReportWindowContext* ctx)
       {3960, 720, {"Small Fonts", 6.75, false, true}, kBlack},  {1200, 1680, {"Small Fonts", 6, false, true}, kBlack},
       {2040, 120, arial, kBlack},
   };
+  // Each label reaches to its neighbour on the right and wraps down to the
+  // one below it, so long values stay readable without overlapping.
   for (int i = 0; i < 18; ++i) {
     const At& a = at[i];
-    Place(Label1, i, a.x, a.y, std::min(2300, 5310 - a.x), 240, a.fore, a.font).SetBackStyle(0);
+    int right = 5310, below = 2010;
+    for (const At& b : at) {
+      if (b.y > a.y - 200 && b.y < a.y + 200 && b.x > a.x) right = std::min(right, b.x);
+    }
+    const int w = right - a.x - 20;
+    for (const At& b : at)
+      if (b.y > a.y && b.x < a.x + w && b.x + 600 > a.x) below = std::min(below, b.y);
+    ui::Label& l = Place(Label1, i, a.x, a.y, w, std::min(480, below - a.y), a.fore, a.font);
+    l.SetBackStyle(0);
+    l.SetWordWrap(true);
+    l.setAlignment(Qt::AlignLeft | Qt::AlignTop);
   }
   // The stone in profile, table at the bottom, with its height and width marks.
   int n = 0;
@@ -234,7 +246,7 @@ void Labell2::ChooseFont() {
 // ---- wtdis1 ----
 
 Wtdis1::Wtdis1(ui::Forms& forms, const std::string& name, ReportWindowContext* ctx)
-    : ReportWindow(forms, name, ctx, "Table", 6120, 1920) {
+    : ReportWindow(forms, name, ctx, "Table", 6120, 2280) {
   for (int i = 0; i < 4; ++i) Place(Label2, i, 120 + 1500 * i, 60, 1460, 240);
   const char* const columns[] = {"Parameter", "Tbl-v", "Crn", "Grd", "Pav", "Tik-V", "Total"};
   const char* const rows[] = {"Height(%)", "Height(mm)", "Girdle-Mark", "Wt-Dis(%)", "Wt-Dis(Cr)"};

@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "platform/ui/window_print.h"
-#include "reports/reports_fixture.h"
+#include "reports/ui/report_windows_fixture.h"
 #include "reports/ui/eight_facet.h"
 #include "reports/ui/gplot.h"
 #include "reports/ui/marqu.h"
@@ -21,53 +21,6 @@ namespace dorva::reports::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-class ReportWindows : public ::testing::Test {
- protected:
-  ReportWindows() : app_(::dorva::test::QtTestApp()), state(MakeStartState()), host(state) {
-    state.DegToRad = 3.14159265358979323846 / 180;
-    state.shell.calibration.PixelsPerMm = 50;
-    for (int i = 0; i < 9; ++i)
-      state.planning.GradeNames[static_cast<std::size_t>(i)] = "CLS" + std::to_string(i + 1) + " ";
-    state.planning.ShapeName = "Marquise";
-    state.plan.ShapeType[0] = 2;
-    state.plan.TopAngle[0] = 34.5f;
-    state.plan.BottomAngle[0] = 40.8;
-    state.plan.AspectRatio[0] = 1.75;
-    state.plan.Diameter[0] = 300;
-    state.plan.Weight[0] = 0.845;
-    state.acq.DiameterMean = 325;
-    state.records.Kapan = "K\xC4P";  // an ANSI letter from the Entry window
-    RegisterReportWindows(forms, &ctx);
-    printer.target = [this](const std::string& window) -> QPrinter* {
-      if (on_print) on_print(window);
-      pdf = dir.path / (window + ".pdf");
-      qprinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
-      qprinter->setOutputFormat(QPrinter::PdfFormat);
-      qprinter->setOutputFileName(QString::fromStdString(pdf.string()));
-      return qprinter.get();
-    };
-  }
-  ~ReportWindows() override { forms.UnloadAll(); }
-
-  template <class W>
-  W& Show(const std::string& name) {
-    EXPECT_TRUE(forms.Show(name));
-    return dynamic_cast<W&>(*forms.Find(name));
-  }
-
-  QApplication& app_;
-  ::dorva::test::TempDir dir{"dorva-report-windows"};
-  SharedState state;
-  ScriptedOperator op;
-  FakeHost host;
-  ReportPrinter printer;
-  ReportWindowContext ctx{state, op, host, printer};
-  ui::Forms forms{op, 0};
-  fs::path pdf;
-  std::unique_ptr<QPrinter> qprinter;
-  std::function<void(const std::string&)> on_print;
-};
 
 using ReportsPrint = ReportWindows;
 using ReportsFancyWindow = ReportWindows;
