@@ -2,6 +2,8 @@
 
 #include <system_error>
 
+#include "platform/runtime/vb_text.h"
+
 namespace dorva::reports {
 
 namespace fs = std::filesystem;
@@ -73,5 +75,28 @@ void RunBatchReport(ReportsContext& ctx) {
 }
 
 void RunOwnReport(ReportsContext& ctx) { StartSiteProgram(ctx, "your.exe"); }
+
+std::optional<int> DestinationOfText(std::string_view text) {
+  if (text == "Window") return kToWindow;
+  if (text == "Printer") return kToPrinter;
+  if (text == "File") return kToFile;
+  return std::nullopt;
+}
+
+Result<int> CopiesOfText(std::string_view text) {
+  const std::string t = vb::Trim(text);
+  if (t.empty() || t.size() > 4 || t.find_first_not_of("0123456789") != std::string::npos || std::stoi(t) < 1)
+    return Fail(kBadCopies);
+  return std::stoi(t);
+}
+
+int OutputTypeCode(std::string_view item) {
+  static const std::pair<const char*, int> codes[] = {{"Record Format", 0}, {"Tab Separated", 1},
+                                                      {"Text Format", 2},   {"DIF Format", 3},
+                                                      {"Comma Separated", 4}, {"Tab Separated Text", 6}};
+  for (const auto& [name, code] : codes)
+    if (item == name) return code;
+  return -1;
+}
 
 }  // namespace dorva::reports

@@ -7,6 +7,7 @@
 // only, whatever its letter case; what cannot run is told once, by name.
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "reports/reports_host.h"
 
@@ -30,6 +31,16 @@ void RunShapeReport(ReportsContext& ctx);
 // hand-over starts nothing.
 void RunBatchReport(ReportsContext& ctx);
 void RunOwnReport(ReportsContext& ctx);
+
+// The report chooser: the destination by the text of its list ("Window" 0,
+// "Printer" 1, "File" 2; none for any other typed text), the copies typed
+// (a whole number from 1 up), and the output type's code as the print-to-
+// file settings keep it (Record Format 0 .. Tab Separated Text 6; -1 for
+// a text that is none of them).
+std::optional<int> DestinationOfText(std::string_view text);
+Result<int> CopiesOfText(std::string_view text);
+int OutputTypeCode(std::string_view item);
+inline constexpr char kBadCopies[] = "The number of copies must be a whole number from 1 up.";
 
 inline constexpr char kTransferNotWritten[] = "The stone could not be handed to the batch report:";
 inline constexpr char kProgramMissing[] = "is not in the program folder: nothing was started.";

@@ -35,7 +35,8 @@ class RoomReportServices : public ReportServices {
   void ShowScreenImagePrint() override { Note("ShowScreenImagePrint"); }
 
   void ShowPolishReport();
-  void ShowReportChooser() { Note("ShowReportChooser"); }
+  // An open chooser only comes to the front.
+  void ShowReportChooser() { ctx_.host.ShowReportWindow("REPO1", false); }
   void RunCrystalReport();
   void RunBatchReport();
   void RunOwnReport();

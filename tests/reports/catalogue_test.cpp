@@ -52,7 +52,7 @@ const DispatchCase kDispatch[] = {
     {0, "ShowReportWindow vemor1 afresh", "", 0, -1},
     {1, "SaveAndPrintLabel", "", 0, -1},
     {2, "", "", 0, -1},
-    {3, "", "ShowReportChooser", 1, -1},
+    {3, "ShowReportWindow REPO1", "", 1, -1},
     {4, "Label52_Click", "ShowImagePrint", 1, -1},
     {5, "Label52_Click", "ShowScreenImagePrint", 0, -1},
     {6, "ShowReportWindow EIGHT1 afresh", "", 0, -1},

@@ -5,6 +5,7 @@
 #include "reports/ui/gplot.h"
 #include "reports/ui/marqu.h"
 #include "reports/ui/report_cards.h"
+#include "reports/ui/repo1.h"
 #include "reports/ui/vemor1.h"
 
 namespace dorva::reports {
@@ -20,6 +21,9 @@ void RegisterReportWindows(ui::Forms& forms, ReportWindowContext* ctx) {
   forms.Register<Crown>("crown", ctx);
   forms.Register<Labell2>("labell2", ctx);
   forms.Register<Wtdis1>("wtdis1", ctx);
+  forms.Register<Repo1>("REPO1", ctx);
+  forms.Register<Repo2>("REPO2", ctx);
+  forms.Register<Repo3>("REPO3", ctx);
 }
 
 std::string ShowNewReportWindow(ui::Forms& forms, ReportWindowContext* ctx, std::string_view kind) {
