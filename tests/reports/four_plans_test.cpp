@@ -37,7 +37,7 @@ TEST_P(ReportsFourPlans, MarksTheHighestPriceAndTotalsAllSlots) {
   EXPECT_EQ(t.label2[20], vb::Format(c.prices[0], "000.00"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Prices, ReportsFourPlans, ::testing::ValuesIn(kMarks),
+INSTANTIATE_TEST_SUITE_P(ReportsFourPlans, ReportsFourPlans, ::testing::ValuesIn(kMarks),
                          [](const ::testing::TestParamInfo<MarkCase>& info) { return std::string(info.param.name); });
 
 TEST(ReportsFourPlansTexts, RowsOfPlan1AndPlan2) {

@@ -156,7 +156,7 @@ TEST_P(ReportsCardsCrown, FacetsGoRoundTheStoneFromTheFirstPlace) {
   EXPECT_STREQ(pavilion.background, "bottom3.jpg");
 }
 
-INSTANTIATE_TEST_SUITE_P(Facets, ReportsCardsCrown, ::testing::ValuesIn(kCrown),
+INSTANTIATE_TEST_SUITE_P(ReportsCards, ReportsCardsCrown, ::testing::ValuesIn(kCrown),
                          [](const ::testing::TestParamInfo<CrownCase>& info) { return std::string(info.param.name); });
 
 TEST(ReportsCards, LabelCardShowsOnlyItsTwoPlanValues) {

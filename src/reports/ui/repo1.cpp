@@ -1,5 +1,6 @@
 #include "reports/ui/repo1.h"
 
+#include "platform/runtime/vb_text.h"
 #include "reports/report_runs.h"
 
 namespace dorva::reports {
@@ -8,7 +9,7 @@ namespace {
 
 constexpr char kDefaultOutputFile[] = "c:\\crw\\OutFile.txt";
 
-ui::Label& Caption(ui::Form& form, const std::string& name, const std::string& text, int x, int y, int w) {
+ui::Label& CaptionLabel(ui::Form& form, const std::string& name, const std::string& text, int x, int y, int w) {
   auto* l = new ui::Label(form, name);
   l->SetCaption(text);
   l->SetUseMnemonic(false);
@@ -36,15 +37,15 @@ ui::CommandButton* Button(ui::Form& form, const std::string& name, const std::st
 Repo1::Repo1(ui::Forms& forms, const std::string& name, ReportWindowContext* ctx) : ui::Form(forms, name), ctx_(ctx) {
   SetCaption("CHOOSE YOUR REPORT");
   SetClientSize(4680, 3000);
-  Caption(*this, "Label1", "Kapan No.", 240, 240, 1300);
+  CaptionLabel(*this, "Label1", "Kapan No.", 240, 240, 1300);
   txtkap = Field(*this, "txtkap", 1680, 200, 2640);
-  Caption(*this, "Label2", "Lot_no", 240, 600, 1300);
+  CaptionLabel(*this, "Label2", "Lot_no", 240, 600, 1300);
   txtlot = Field(*this, "txtlot", 1680, 560, 2640);
-  Caption(*this, "Label3", "From Sr No.", 240, 960, 1300);
+  CaptionLabel(*this, "Label3", "From Sr No.", 240, 960, 1300);
   txtser = Field(*this, "txtser", 1680, 920, 960);
-  Caption(*this, "Label4", "To Sr No.", 2760, 960, 700);
-  txtser2 = Field(*this, "txtser2", 3480, 920, 840);
-  Caption(*this, "Label5", "Destination", 240, 1440, 1300);
+  CaptionLabel(*this, "Label4", "To Sr No.", 2700, 960, 840);
+  txtser2 = Field(*this, "txtser2", 3560, 920, 760);
+  CaptionLabel(*this, "Label5", "Destination", 240, 1440, 1300);
   OutputList = new ui::ComboBox(*this, "OutputList");
   OutputList->Move(1680, 1400, 2640, 315);
   OutputList->OnClick = [this] { DestinationChosen(); };
@@ -113,7 +114,7 @@ void Repo1::PrintReport() {
 Repo2::Repo2(ui::Forms& forms, const std::string& name, ReportWindowContext*) : ui::Form(forms, name) {
   SetCaption("Printer Options");
   SetClientSize(4680, 1800);
-  Caption(*this, "Label1", "Please enter the number of copies you wish to print :", 240, 240, 4200);
+  CaptionLabel(*this, "Label1", "Please enter the number of copies you wish to print :", 240, 240, 4200);
   Num_Copies = Field(*this, "Num_Copies", 240, 600, 1200);
   Num_Copies->SetText("1");
   Accept = Button(*this, "Command1", "Accept Number of Copies", 240, 1200, 2040);
@@ -130,14 +131,14 @@ Repo2::Repo2(ui::Forms& forms, const std::string& name, ReportWindowContext*) : 
 Repo3::Repo3(ui::Forms& forms, const std::string& name, ReportWindowContext*) : ui::Form(forms, name) {
   SetCaption("Print To File Settings");
   SetClientSize(4680, 2400);
-  Caption(*this, "Label1", "Select the output type :", 240, 240, 4200);
+  CaptionLabel(*this, "Label1", "Select the output type :", 240, 240, 4200);
   OutputFileType = new ui::ComboBox(*this, "OutputFileType", -1, 2);
   OutputFileType->Move(240, 540, 4200, 315);
   for (const char* item : {"Comma Separated", "Tab Separated", "Record Format", "Text Format", "DIF Format",
                            "Tab Separated Text"})
     OutputFileType->AddItem(item);
   OutputFileType->SetListIndex(0);
-  Caption(*this, "Label2", "Enter output file name  ( including path ) :", 240, 1020, 4200);
+  CaptionLabel(*this, "Label2", "Enter output file name  ( including path ) :", 240, 1020, 4200);
   OutputFileName = Field(*this, "OutputFileName", 240, 1320, 4200);
   OutputFileName->SetText(kDefaultOutputFile);
   Accept = Button(*this, "Command1", "Accept Settings", 240, 1860, 2040);

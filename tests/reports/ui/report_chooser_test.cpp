@@ -88,7 +88,7 @@ TEST_P(ReportsChooserDestination, TheListsTextGivesTheDestination) {
   EXPECT_EQ(host.runs[0].destination, c.destination);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, ReportsChooserDestination, ::testing::ValuesIn(kDestinations),
+INSTANTIATE_TEST_SUITE_P(ReportsChooser, ReportsChooserDestination, ::testing::ValuesIn(kDestinations),
                          [](const ::testing::TestParamInfo<DestinationCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ReportsChooser, CopiesReachThePrinterRunAndOnlyWholeNumbersFromOne) {
