@@ -31,12 +31,15 @@ void RoomReportServices::PrintOutlineScreen() {
 }
 
 // The photo prints prepare with the outline reports off, then put the setting back.
+// A guard puts it back however the preparation ends.
 void RoomReportServices::PreparePhotoWithoutOutlines() {
-  int16_t& outline_reports = ctx_.s.shell.settings.OutlineReports;
-  const int16_t kept = outline_reports;
-  outline_reports = 0;
+  struct PutBack {
+    int16_t& value;
+    const int16_t kept;
+    ~PutBack() { value = kept; }
+  } guard{ctx_.s.shell.settings.OutlineReports, ctx_.s.shell.settings.OutlineReports};
+  guard.value = 0;
   PreparePhotoPictures();
-  outline_reports = kept;
 }
 
 void RoomReportServices::PrintPhotoPictures() {

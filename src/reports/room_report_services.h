@@ -1,9 +1,9 @@
 #pragma once
 // The reports room's services: RunReport over the catalogue, the report
 // windows shown afresh, the report pictures and the picture print
-// compositions, the report-file and batch runs. The chooser, the picture
-// print windows, the plan comparison and the price list are not built
-// here yet: their operations note the call and do nothing else.
+// compositions, the report-file and batch runs, the chooser, the picture
+// print windows and the plan comparison. The price list is not built here
+// yet: its operation notes the call and does nothing else.
 #include <string>
 #include <vector>
 
@@ -31,8 +31,11 @@ class RoomReportServices : public ReportServices {
   void ShowFourPlans() override { ctx_.host.ShowNewReportWindow("fourpln"); }
   void ShowGirdlePlot() override;
   void ShowPriceList() override { Note("ShowPriceList"); }
-  void ShowImagePrint() override { Note("ShowImagePrint"); }
-  void ShowScreenImagePrint() override { Note("ShowScreenImagePrint"); }
+  // Each opening loads the window afresh from the pictures prepared last.
+  void ShowImagePrint() override { ctx_.host.ShowReportWindow("imagform", true); }
+  void ShowScreenImagePrint() override { ctx_.host.ShowReportWindow("imagfor1", true); }
+  // No command calls it.
+  void ShowScreenImagePrintCopy() { ShowScreenImagePrint(); }
 
   void ShowPolishReport();
   // An open chooser only comes to the front.

@@ -53,8 +53,8 @@ const DispatchCase kDispatch[] = {
     {1, "SaveAndPrintLabel", "", 0, -1},
     {2, "", "", 0, -1},
     {3, "ShowReportWindow REPO1", "", 1, -1},
-    {4, "Label52_Click", "ShowImagePrint", 1, -1},
-    {5, "Label52_Click", "ShowScreenImagePrint", 0, -1},
+    {4, "Label52_Click", "", 1, -1},
+    {5, "Label52_Click", "", 0, -1},
     {6, "ShowReportWindow EIGHT1 afresh", "", 0, -1},
     {7, "ShowReportWindow gplot afresh", "", 0, -1},
     {8, "RunReportFile shp1.rpt to 0", "", 0, -1},
@@ -160,7 +160,9 @@ TEST_F(ReportsCatalogueWindows, PhotoCompositionsHoldTheOutlineSettingAtZero) {
   EXPECT_EQ(during, (std::vector<int16_t>{0, 0, 1}));
   EXPECT_EQ(state.shell.settings.OutlineReports, 1);
   EXPECT_EQ(state.reports.OutlinePicture, 0);  // one-shot, cleared by the preparation
-  EXPECT_EQ(room.calls(), (std::vector<std::string>{"ShowImagePrint", "ShowScreenImagePrint", "ShowImagePrint"}));
+  EXPECT_EQ(host.Calls("ShowReportWindow"),
+            (std::vector<std::string>{"ShowReportWindow imagform afresh", "ShowReportWindow imagfor1 afresh",
+                                      "ShowReportWindow imagform afresh"}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "reports/ui/eight_facet.h"
 #include "reports/ui/fourpln.h"
+#include "reports/ui/imagform.h"
 #include "reports/ui/gplot.h"
 #include "reports/ui/marqu.h"
 #include "reports/ui/report_cards.h"
@@ -21,6 +22,8 @@ void RegisterReportWindows(ui::Forms& forms, ReportWindowContext* ctx) {
   forms.Register<Crown>("crown", ctx);
   forms.Register<Labell2>("labell2", ctx);
   forms.Register<Wtdis1>("wtdis1", ctx);
+  forms.Register<ImagePrint>("imagform", ctx, false);
+  forms.Register<ImagePrint>("imagfor1", ctx, true);
   forms.Register<Repo1>("REPO1", ctx);
   forms.Register<Repo2>("REPO2", ctx);
   forms.Register<Repo3>("REPO3", ctx);
