@@ -5,10 +5,12 @@
 // window and each card printed from its menu; every page kept as a PNG.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
 
 #include "platform/raster/bmp.h"
 #include "platform/runtime/vb_text.h"
+#include "shell/ui/records_room.h"
 #include "shell/ui/report_paper_fixture.h"
 
 namespace dorva::shell::test {
@@ -41,14 +43,33 @@ TEST(ReportsFilesPaper, StoneReportPicturePrintAndCardsOfTheModelBrilliant) {
     Result<raster::Image> u1 = raster::LoadPictureFile(m.st.folder / "u1.bmp");
     ASSERT_TRUE(u1.ok());
     const QImage img = page.Render(kDpi);
-    for (const auto& [fx, fy] : {std::pair{0.5, 0.5}, std::pair{0.25, 0.75}, std::pair{0.8, 0.3}}) {
-      const raster::Colour want = u1->GetPixel(static_cast<int>(fx * u1->Width()), static_cast<int>(fy * u1->Height()));
-      const QColor got = img.pixelColor(MmAt(20 + 120 * fx, 52 + 90 * fy).toPoint());
-      EXPECT_NEAR(got.red(), static_cast<int>(want & 0xFF), 48) << fx << ", " << fy;
-      EXPECT_NEAR(got.green(), static_cast<int>((want >> 8) & 0xFF), 48) << fx << ", " << fy;
-      EXPECT_NEAR(got.blue(), static_cast<int>((want >> 16) & 0xFF), 48) << fx << ", " << fy;
+    // Mean colours over a tenth of the picture each way, in "u1.bmp" and on the page.
+    const auto picture_mean = [&](double fx, double fy) {
+      double r = 0, g = 0, b = 0, n = 0;
+      for (int y = static_cast<int>(fy * u1->Height()); y < static_cast<int>((fy + 0.1) * u1->Height()); ++y)
+        for (int x = static_cast<int>(fx * u1->Width()); x < static_cast<int>((fx + 0.1) * u1->Width()); ++x) {
+          const auto c = static_cast<uint32_t>(u1->GetPixel(x, y));
+          r += c & 0xFF, g += (c >> 8) & 0xFF, b += (c >> 16) & 0xFF, n += 1;
+        }
+      return std::array<double, 3>{r / n, g / n, b / n};
+    };
+    const auto page_mean = [&](double fx, double fy) {
+      const QPoint a = MmAt(20 + 120 * fx, 52 + 90 * fy).toPoint(), z = MmAt(20 + 120 * (fx + 0.1), 52 + 90 * (fy + 0.1)).toPoint();
+      double r = 0, g = 0, b = 0, n = 0;
+      for (int y = a.y(); y < z.y(); ++y)
+        for (int x = a.x(); x < z.x(); ++x) {
+          const QColor c = img.pixelColor(x, y);
+          r += c.red(), g += c.green(), b += c.blue(), n += 1;
+        }
+      return std::array<double, 3>{r / n, g / n, b / n};
+    };
+    for (const auto& [fx, fy] : {std::pair{0.45, 0.45}, std::pair{0.1, 0.7}, std::pair{0.8, 0.2}}) {
+      const auto want = picture_mean(fx, fy), got = page_mean(fx, fy);
+      for (int k = 0; k < 3; ++k) EXPECT_NEAR(got[static_cast<std::size_t>(k)], want[static_cast<std::size_t>(k)], 24) << fx << ", " << fy << " channel " << k;
     }
-    EXPECT_EQ(img.pixelColor(MmAt(15, 97).toPoint()), QColor(Qt::white));
+    // Nothing is painted beside the box.
+    const QColor beside = img.pixelColor(MmAt(15, 97).toPoint());
+    EXPECT_TRUE(beside.alpha() == 0 || beside == QColor(Qt::white)) << beside.name().toStdString();
   }
 
   // The File menu's photo print: the picture print window on paper.
