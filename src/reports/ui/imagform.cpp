@@ -1,5 +1,6 @@
 #include "reports/ui/imagform.h"
 
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
@@ -331,6 +332,17 @@ void ImagePrint::LoadPictures() {
     if (!file) continue;
     if (Result<raster::Image> image = image::LoadPictureAnyKind(*file)) Picture(i).SetPicture(ui::ToQImage(*image));
   }
+}
+
+void ImagePrint::NextPrinterFont() {
+  const QStringList fonts = QFontDatabase::families();
+  if (fonts.isEmpty()) return;
+  font_number_ = (font_number_ + 1) % static_cast<int>(fonts.size());
+  QFont f(fonts[font_number_]);
+  f.setPointSizeF(7);
+  setFont(f);
+  ctx().printer.font = FontChoice{fonts[font_number_].toStdString(), 7, false, false};
+  for (int i = 0; i <= 10 && i < label1.Count(); ++i) label1(i).setFont(f);
 }
 
 void ImagePrint::OnUnload(bool&) {

@@ -36,6 +36,9 @@ class ImagePrint : public ReportWindow {
   void PrintPage();
   void SavePictures();
   void LoadPictures();
+  // No command calls it: the next font of the list (back to the first after
+  // the last) at 7 points for the window, the printer and label1(0..10).
+  void NextPrinterFont();
 
  private:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -64,6 +67,7 @@ class ImagePrint : public ReportWindow {
   ui::Menu* labs_ = nullptr;
   ui::Menu* scrl_ = nullptr;
   ui::Menu* automag_ = nullptr;
+  int font_number_ = 0;
 };
 
 }  // namespace dorva::reports

@@ -186,5 +186,15 @@ TEST_F(ReportsImagePrintWindow, MagnifyShowsTheBarAndItsValueZooms) {
   EXPECT_EQ(w.HScroll1->Value(), 100);
 }
 
+TEST_F(ReportsImagePrintWindow, ThePrinterFontStepGivesTheNextFontAtSevenPoints) {
+  auto& w = Show<ImagePrint>("imagform");
+  w.NextPrinterFont();
+  ASSERT_TRUE(printer.font.has_value());
+  EXPECT_EQ(printer.font->size, 7);
+  EXPECT_EQ(w.label1(10).font().family().toStdString(), printer.font->name);
+  EXPECT_EQ(w.label1(10).font().pointSizeF(), 7);
+  EXPECT_NE(w.label1(11).font().pointSizeF(), 7);  // the fields past 10 keep theirs
+}
+
 }  // namespace
 }  // namespace dorva::reports::testing
