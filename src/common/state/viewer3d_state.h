@@ -15,6 +15,7 @@ struct EmeraldStepParams {
   double B1 = 0, P1 = 0, B3 = 0, P3 = 0, T1 = 0, C1 = 0, T3 = 0;
   float C3 = 0;
   bool Read = false;  // set once "emr.txt" was read into the record
+  bool operator==(const EmeraldStepParams&) const = default;
 };
 
 struct Viewer3dState {

@@ -1,0 +1,27 @@
+// The builder table by ShapeType (ShapeCode 1 .. 12). A cut without a row
+// builds nothing: its block keeps what it had.
+#include <array>
+
+#include "viewer3d/plan/cut_meshes.h"
+
+namespace dorva::viewer3d {
+namespace {
+
+constexpr CutBuilder kNone{};
+
+const std::array<CutBuilder, 13> kCutBuilders = [] {
+  std::array<CutBuilder, 13> t{};
+  t[1] = {kBrilliantVertices, kBrilliantFacets, BuildBrilliantFacets, BuildBrilliantVertices};
+  t[8] = {kEmeraldVertices, kEmeraldFacets, BuildEmeraldFacets, BuildEmeraldVertices};
+  return t;
+}();
+
+}  // namespace
+
+const CutBuilder* FindCutBuilder(int shape_type) {
+  if (shape_type < 1 || shape_type > 12) return nullptr;
+  const CutBuilder& c = kCutBuilders[static_cast<size_t>(shape_type)];
+  return c.vertices == kNone.vertices || c.facets == kNone.facets ? nullptr : &c;
+}
+
+}  // namespace dorva::viewer3d
