@@ -2,18 +2,6 @@
 
 namespace dorva::shell {
 
-const std::array<StepLevelRow, 9> kStepLevels = {{
-    {1, 0.1},
-    {2, 0.2},
-    {2.5, 0.25},
-    {5, 0.5},
-    {10, 1},
-    {12.5, 1.25},
-    {25, 2.5},
-    {50, 5},
-    {100, 10},
-}};
-
 // For cuts 7..12 BottomAngle is the pavilion depth %, and TaperAngle a
 // percentage for the baguette, emerald and triangle.
 const std::array<CutDefaults, 12> kFunctionKeyCuts = {{

@@ -6,14 +6,12 @@
 #include <cstdint>
 #include <optional>
 
+#include "common/step_levels.h"
+
 namespace dorva::shell {
 
-struct StepLevelRow {
-  double EditStep = 0;
-  double EditFineStep = 0;
-};
-// Levels 1..9 at index level - 1.
-extern const std::array<StepLevelRow, 9> kStepLevels;
+using dorva::kStepLevels;
+using dorva::StepLevelRow;
 
 // What F1..F12 give the current plan. TaperAngle and Corner only where set.
 struct CutDefaults {
