@@ -47,6 +47,8 @@ class FittingServices {
   // 0..5 pieces 1..6, 6 "&Undo", 7 "&Original".
   virtual void SelectSplitPiece(int piece) = 0;
   virtual void WriteSilhouetteObjectFile() = 0;
+  // The density box checked as if the operator had left it.
+  virtual void txtDensity_Validate() {}
   // The tool bar's result list: its length, the selected line (-1 none), emptied.
   virtual int ResultCount() const = 0;
   virtual void SelectResult(int index) = 0;

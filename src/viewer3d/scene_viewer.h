@@ -1,13 +1,15 @@
 #pragma once
 // The viewer the workstation runs: the shell's viewer services over the
 // room's own 3D engine. It owns the engine (cameras, lights, work arrays,
-// the random generator); the pools and the mesh table are in the shared
-// state. The main picture comes from the window layer through a source the
-// workstation hands in, so nothing here needs Qt.
+// the random generator) and the plan meshes' build state; the pools and the
+// mesh table are in the shared state. The main picture comes from the
+// window layer through a source the workstation hands in, and what is drawn
+// over the scene (the guides, the 2D overlay) through a second one, so
+// nothing here needs Qt.
 //
-// The plan scene is built on this engine next: until then ActivatePlanShape,
-// AddPlanMesh, RedrawPlans3D, StoreCutLine and ViewOption do what the least
-// viewer did (see "Plan scene" below), and the rest is real.
+// Scene layout: mesh 1 Plan-1 and mesh 2 Plan-2 (158 vertices, 322 faces
+// each), mesh 3 the cut line (1000 points), mesh 4 the rough outlines
+// (5000 points), created in this order on empty pools at start-up.
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,6 +18,7 @@
 #include "platform/runtime/path_layer.h"
 #include "viewer3d/engine/engine.h"
 #include "viewer3d/engine/random_source.h"
+#include "viewer3d/plan/plan_meshes.h"
 #include "viewer3d/viewer_services.h"
 
 namespace dorva::raster {
@@ -34,19 +37,28 @@ class SceneViewer : public ViewerServices {
   // main1.Piicture1, or null while the main window is not loaded.
   void SetPictureSource(std::function<raster::PictureBox*()> source) { picture_ = std::move(source); }
   raster::PictureBox* picture() const { return picture_ ? picture_() : nullptr; }
+  // What the shell draws over the rendered scene: the guides, the bruting
+  // circle and, while "&Old-Graph" is checked, the 2D plan overlay.
+  void SetOverScene(std::function<void(raster::PictureBox&)> draw) { over_scene_ = std::move(draw); }
   // Redraws asked for since start.
   int frames_drawn() const { return frames_; }
+  PlanMeshes& plan_meshes() { return meshes_; }
 
-  // ---- Plan scene (kept as the least viewer had them until it is built) ----
-  // The active pair, the plan mesh marked stale, the display scheme, the
-  // Entry fields and the main window's focus.
+  // ---- Plan scene ----
   void ActivatePlanShape() override;
-  // A mesh of one plan's size as CurrentMesh, then ActivatePlanShape.
+  void BuildPlanMesh() override;
+  // A mesh of one plan's size as CurrentMesh, ActivatePlanShape, then one
+  // random colour for all its faces.
   int AddPlanMesh() override;
-  // Counts the frame; the shell draws the 2D overlay over it.
+  // Rebuilds what is stale, poses the shown plans, orbits the camera with
+  // the light at the eye, clears the picture to its background, renders and
+  // lets the shell draw over it.
   void RedrawPlans3D() override;
-  void StoreCutLine() override {}
-  void ViewOption(const std::string&, int) override {}
+  Status StoreCutLine() override;
+  void ViewOption(const std::string& item, int index, bool checked) override;
+  // No menu item, key or caller reaches these two.
+  void OpenMeshCommand();
+  void ClearMeshesCommand();
 
   // ---- Engine ----
   int CreateMesh(int vertices, int faces) override { return engine_.CreateMesh(vertices, faces); }
@@ -77,6 +89,11 @@ class SceneViewer : public ViewerServices {
 
  private:
   std::filesystem::path HostPath(const std::string& name) const;
+  // The cut's standard file "STD<n>.dpf" of the program folder: its name
+  // and length, when it is there.
+  void NoteStandardFile(int shape);
+  void PosePlan(int slot);
+  void PlaceCameraAndLight();
   Camera* CameraEntry(int camera);
   const Camera* CameraEntry(int camera) const;
 
@@ -86,6 +103,8 @@ class SceneViewer : public ViewerServices {
   std::unique_ptr<RandomSource> own_random_;
   Engine engine_;
   std::function<raster::PictureBox*()> picture_;
+  std::function<void(raster::PictureBox&)> over_scene_;
+  PlanMeshes meshes_;
   int frames_ = 0;
 };
 

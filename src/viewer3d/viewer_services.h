@@ -1,14 +1,14 @@
 #pragma once
 // What the viewer room offers the shell: the plan meshes and the scene of
-// the main picture (meshes, camera, light), the plan shape activation and
-// the 3D redraw. Until the renderer is built, LeastViewer keeps the tables
-// the shell reads (mesh visibility, the camera's render mode and
-// projection) and notes the rest.
+// the main picture (meshes, camera, light), the plan shape activation, the
+// cut line of a split and the 3D redraw. SceneViewer (scene_viewer.h) is
+// the one implementation, over the room's own engine.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "common/shared_state.h"
+#include "platform/runtime/result.h"
 #include "viewer3d/engine/colour.h"
 
 namespace dorva::viewer3d {
@@ -20,6 +20,9 @@ class ViewerHost {
   // WeightAdjust and GirdleAllowance of the current plan's cut.
   virtual void MakeActivePair() = 0;
   virtual void ApplyDisplayScheme() = 0;
+  // The fitting window's density box checked as if the operator left it
+  // (the rough's weight follows the density); only while 3D mapping is on.
+  virtual void ValidateDensity() {}
   virtual void ReadEntryFields() = 0;
   // Gives the main window the focus, loading it at its first use.
   virtual void FocusMainWindow() = 0;
@@ -29,9 +32,12 @@ class ViewerServices {
  public:
   virtual ~ViewerServices() = default;
 
-  // The active pair, the plan mesh of the current cut, then the display
-  // scheme, the Entry fields and the main window's focus.
+  // The active pair, the facets and vertices of the current plan's cut,
+  // the cut's standard file, the display scheme, the density, the Entry
+  // fields and the main window's focus. Reports nothing.
   virtual void ActivatePlanShape() = 0;
+  // The cut keys' build of the current plan: vertices, then facets.
+  virtual void BuildPlanMesh() = 0;
   virtual int AddPlanMesh() = 0;
   virtual int CreateMesh(int vertices, int faces) = 0;  // 0 when there is no room
   virtual void DeleteAllExcept(int mesh, int camera, int light) = 0;
@@ -44,7 +50,9 @@ class ViewerServices {
   virtual void SetAllFaceColors(const ColorRGB& colour, double reflectivity) = 0;
   virtual void SetMeshColor(int mesh, const ColorRGB& colour, double reflectivity) = 0;
   virtual void RedrawPlans3D() = 0;
-  virtual void StoreCutLine() = 0;
+  // The split's cut line into mesh 3 and "abc4.txt"; the failure (told
+  // already) when the file could not be written.
+  virtual Status StoreCutLine() = 0;
   virtual int PickFace(int x, int y) = 0;
 
   // Meshes: 1 and 2 the plans, 3 the cut-line points, 4 the rough outlines.
@@ -57,63 +65,9 @@ class ViewerServices {
   virtual void SetOrthographic(int camera, bool on) = 0;
   virtual bool Orthographic(int camera) const = 0;
 
-  // The 3D-Settin&gs items (colour, light, draw style, draw mode options).
-  virtual void ViewOption(const std::string& item, int index) = 0;
-};
-
-class LeastViewer : public ViewerServices {
- public:
-  LeastViewer(SharedState& state, ViewerHost& host) : s_(state), host_(host) {}
-
-  void ActivatePlanShape() override;
-  int AddPlanMesh() override;
-  int CreateMesh(int vertices, int faces) override;
-  void DeleteAllExcept(int mesh, int camera, int light) override;
-  int CreateCamera() override;
-  int CreateLight() override;
-  void InitScene() override;
-  int LoadMeshFile(const std::string& path) override;
-  void Load3DS(const std::string& path) override { Note("Load3DS " + path); }
-  void CenterMesh(int mesh) override { Note("CenterMesh " + std::to_string(mesh)); }
-  void SetAllFaceColors(const ColorRGB&, double) override { Note("SetAllFaceColors"); }
-  void SetMeshColor(int mesh, const ColorRGB& colour, double) override {
-    Note("SetMeshColor " + std::to_string(mesh) + " " + std::to_string(static_cast<int>(colour.R)) + " " +
-         std::to_string(static_cast<int>(colour.G)) + " " + std::to_string(static_cast<int>(colour.B)));
-  }
-  void RedrawPlans3D() override { Note("RedrawPlans3D"); }
-  void StoreCutLine() override { Note("StoreCutLine"); }
-  int PickFace(int, int) override { return 0; }
-
-  bool MeshVisible(int mesh) const override;
-  void SetMeshVisible(int mesh, bool visible) override;
-  void SetRenderMode(int camera, int mode) override;
-  int RenderMode(int camera) const override;
-  void SetOrthoScale(int camera, double scale) override;
-  void SetOrthographic(int camera, bool on) override;
-  bool Orthographic(int camera) const override;
-  void ViewOption(const std::string& item, int index) override {
-    Note("ViewOption " + item + " " + std::to_string(index));
-  }
-
-  int MeshCount() const { return static_cast<int>(meshes_.size()); }
-  const std::vector<std::string>& calls() const { return calls_; }
-
- private:
-  struct Camera {
-    int render_mode = 0;
-    double ortho_scale = 1;
-    bool orthographic = false;
-  };
-  void Note(std::string what) { calls_.push_back(std::move(what)); }
-  Camera* CameraAt(int camera);
-  const Camera* CameraAt(int camera) const;
-
-  SharedState& s_;
-  ViewerHost& host_;
-  std::vector<bool> meshes_;  // visibility of meshes 1..n
-  std::vector<Camera> cameras_;
-  int lights_ = 0;
-  std::vector<std::string> calls_;
+  // An item of "3D-Settin&gs" (mnuColorOption, mnuLight, mnuDrawStyleOption,
+  // mnuDrawModeOption) with its index and the check mark it has now.
+  virtual void ViewOption(const std::string& item, int index, bool checked) = 0;
 };
 
 }  // namespace dorva::viewer3d

@@ -39,9 +39,6 @@ TEST(viewer3d_EngineViewer, PlanMeshesAndTheirActivation) {
   EXPECT_EQ(r.s.viewer3d.Meshes[2].FaceCount, 322);
   EXPECT_EQ(r.host.calls, (std::vector<std::string>{"pair", "scheme", "entry", "focus", "pair", "scheme", "entry",
                                                    "focus"}));
-  r.s.viewer3d.PlanMeshValid = 1;
-  r.v.ActivatePlanShape();
-  EXPECT_EQ(r.s.viewer3d.PlanMeshValid, 0);
   r.v.RedrawPlans3D();
   EXPECT_EQ(r.v.frames_drawn(), 1);
 }

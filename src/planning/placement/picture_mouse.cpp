@@ -42,8 +42,11 @@ void PictureMouse::MouseDown(int button, int shift, double x, double y) {
   PlanningState& pl = s_.planning;
   if (shift == kShift) {
     pl.PickedFace = services_.PickFace(static_cast<int>(vb::Int(x)), static_cast<int>(vb::Int(y)));
-    if (pl.PickedFace != 0 && s_.viewer3d.TrianglesPerPlan != 0) {
-      s_.CurrentPlan = static_cast<int16_t>(vb::Int(static_cast<double>(pl.PickedFace) / s_.viewer3d.TrianglesPerPlan));
+    // Faces 1 .. 322 are Plan-1's, 323 .. 644 Plan-2's.
+    const int per_plan = s_.viewer3d.TrianglesPerPlan;
+    const int slot = pl.PickedFace > 0 && per_plan > 0 ? (pl.PickedFace - 1) / per_plan : -1;
+    if (slot == 0 || slot == 1) {
+      s_.CurrentPlan = static_cast<int16_t>(slot);
       services_.LoadAndUnload(SettingsWindow::mxmn1);
       services_.LoadAndUnload(SettingsWindow::clas);
       services_.ActivatePlanShape();

@@ -8,6 +8,8 @@
 #include "acquisition/measure/turn_statistics.h"
 #include "planning/placement/placement.h"
 #include "planning/standards.h"
+#include "platform/runtime/vb_text.h"
+#include "viewer3d/plan/emerald_steps.h"
 
 namespace dorva::shell {
 
@@ -259,6 +261,16 @@ void ShellCommandServices::ApplyStandard(int row) {
   if (hooks_.planning) dorva::ApplyStandard(c_.s, *hooks_.planning, row);
 }
 void ShellCommandServices::LoadAndUnload(const std::string& window) {
+  if (vb::UCase(window) == "FORM2") {
+    // A window open on the screen is unloaded (its values written back);
+    // otherwise the load reads "emr.txt" and the unload rewrites it.
+    if (c_.windows.IsLoaded("Form2")) {
+      c_.windows.Unload("Form2");
+    } else {
+      viewer3d::LoadAndUnloadEmeraldWindow(c_.s, c_.paths, c_.op);
+    }
+    return;
+  }
   c_.settings.LoadAndUnload(window);
 }
 void ShellCommandServices::UnloadWindow(const std::string& window) {
@@ -272,8 +284,7 @@ bool ShellCommandServices::MeshVisible(int mesh) const { return c_.seams.viewer-
 void ShellCommandServices::SetMeshVisible(int mesh, bool visible) { c_.viewer().SetMeshVisible(mesh, visible); }
 int ShellCommandServices::RenderMode() const { return c_.seams.viewer->RenderMode(c_.s.viewer3d.CurrentCamera); }
 void ShellCommandServices::SetRenderMode(int mode) { c_.viewer().SetRenderMode(c_.s.viewer3d.CurrentCamera, mode); }
-// A stale plan mesh is built again, by its cut's builders, before the next 3D redraw.
-void ShellCommandServices::BuildPlanMesh(int) { c_.s.viewer3d.PlanMeshValid = 0; }
+void ShellCommandServices::BuildPlanMesh(int) { c_.viewer().BuildPlanMesh(); }
 
 // ---- records and reports ----
 

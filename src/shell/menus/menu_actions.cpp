@@ -52,7 +52,7 @@ void ShowSettings(ShellContext& c, const MenuAction& a) {
 
 void SplitThenExport(ShellContext& c, bool mark) {
   c.fitting().SelectSplitPiece(7);
-  // No pieces, no new cut line: nothing to mark.
+  // No pieces, or no file of this split's line: the path would be an older split's.
   if (!SplitCommand(c)) return;
   // A path that was not made is not marked: the old one may be another stone's.
   if (c.machine().PrepareMarkingPath() && mark) c.machine().RunLaserMarking();
@@ -132,7 +132,7 @@ void RunCommand(ShellContext& c, const MenuItemDef& item) {
         s.shell.SettingsChanged = 1;
       }
       break;
-    case Command::kViewOption: c.viewer().ViewOption(item.name, item.index); break;
+    case Command::kViewOption: ViewerOption(c, item); break;
     case Command::kFitOpen: c.fitting().mnuOpen_Click(); break;
     case Command::kFitSaveAs: c.fitting().mnuSaveAs_Click(); break;
     case Command::kSplitExportMark: SplitThenExport(c, true); break;
@@ -385,8 +385,9 @@ void PlanSwitch(ShellContext& c, int plan) {
 bool SplitCommand(ShellContext& c) {
   const Status split = c.fitting().split();
   // A failed split keeps the last cut line and its layer as they were.
+  bool stored = false;
   if (split) {
-    c.viewer().StoreCutLine();
+    stored = c.viewer().StoreCutLine().ok();
     c.viewer().SetMeshVisible(3, c.windows.MenuCaption("showmark") == "Hide &Marking");
     if (c.windows.MenuCaption("show3d") == "Hide &3D") c.fitting().Draw3D();
     c.viewer().SetMeshVisible(3, true);
@@ -396,7 +397,23 @@ bool SplitCommand(ShellContext& c) {
   c.viewer().RedrawPlans3D();
   for (int i = 0; i < 8; ++i) c.windows.SetLabelVisible("main14", "Label1", i, c.windows.MenuEnabled("split1", i));
   c.windows.RefreshToolBar();
-  return split.ok();
+  return split.ok() && stored;
+}
+
+void ViewerOption(ShellContext& c, const MenuItemDef& item) {
+  ShellWindows& w = c.windows;
+  const std::string& name = item.name;
+  bool checked = w.MenuChecked(name, item.index);
+  if (name == "mnuLight" || name == "mnuDrawModeOption") {
+    checked = !checked;
+    w.SetMenuChecked(name, item.index, checked);
+  } else if (name == "mnuDrawStyleOption") {
+    w.SetMenuChecked(name, c.viewer().RenderMode(c.s.viewer3d.CurrentCamera), false);
+    w.SetMenuChecked(name, item.index, true);
+    checked = true;
+  }
+  c.viewer().ViewOption(name, item.index, checked);
+  w.RepaintMain();
 }
 
 void ResizeMain(ShellContext& c) {

@@ -35,8 +35,11 @@ void ImagesSwitch(ShellContext& c);
 void MarkingSwitch(ShellContext& c);
 void NewGraphSwitch(ShellContext& c);
 void PlanSwitch(ShellContext& c, int plan);
-// "Spli&t": false when the rough could not be split.
+// "Spli&t": false when the rough could not be split or this split's cut line
+// could not be kept for marking.
 bool SplitCommand(ShellContext& c);
+// An item of "3D-Settin&gs": its check marks, the viewer, a repaint.
+void ViewerOption(ShellContext& c, const MenuItemDef& item);
 
 // The main window's resize and repaint.
 void ResizeMain(ShellContext& c);

@@ -124,7 +124,8 @@ void SettingsMenu(TableBuilder& t) {
   for (int i = 0; i < 3; ++i) t.Cmd("d3set", "mnuColorOption", i, colour[i], Command::kViewOption, i);
   t.Cmd("d3set", "mnuLight", -1, "Light", Command::kViewOption);
   const char* style[] = {"Wireframe", "Solid", "Shaded"};
-  for (int i = 0; i < 3; ++i) t.Cmd("d3set", "mnuDrawStyleOption", i, style[i], Command::kViewOption, i);
+  // "Shaded" is built checked though the camera starts in wire-frame.
+  for (int i = 0; i < 3; ++i) t.Cmd("d3set", "mnuDrawStyleOption", i, style[i], Command::kViewOption, i).checked = i == 2;
   const char* mode[] = {"Double-Sided", "Metallic", "Atmosphere", "Color-Correct"};
   for (int i = 0; i < 4; ++i) t.Cmd("d3set", "mnuDrawModeOption", i, mode[i], Command::kViewOption, i);
 }

@@ -162,10 +162,10 @@ void CommandLineModel(ShellContext& c) {
   const std::string tail = vb::LCase(vb::Right(arg, 3));
   if (tail == "dex") {
     c.viewer().LoadMeshFile(arg);
+    c.viewer().CenterMesh(c.s.viewer3d.CurrentMesh);
   } else if (tail == "3ds") {
     c.viewer().Load3DS(arg);
     c.viewer().SetAllFaceColors(viewer3d::ColorToRGB(0xFFFFFF), 0.5);
-    c.viewer().CenterMesh(c.s.viewer3d.CurrentMesh);
   }
 }
 
@@ -175,8 +175,9 @@ void BuildPlanMeshes(ShellContext& c) {
   v.AddPlanMesh();
   v.AddPlanMesh();
   if (c.s.shell.settings.Mapping3DOff == 0) {
-    v.CreateMesh(1000, 0);  // cut-line points
-    v.CreateMesh(5000, 0);  // rough outlines
+    // The last mesh made stays CurrentMesh, which the colour commands colour.
+    c.s.viewer3d.CurrentMesh = static_cast<int16_t>(v.CreateMesh(1000, 0));  // cut-line points
+    c.s.viewer3d.CurrentMesh = static_cast<int16_t>(v.CreateMesh(5000, 0));  // rough outlines
   }
   for (int m = 1; m <= 5; ++m) v.SetMeshVisible(m, false);
   v.SetMeshVisible(1, true);

@@ -34,6 +34,10 @@ void ShellCore::MakeActivePair() {
   s.planning.GirdleAllowance = settings::GirdleAllowanceOf(s.shell.settings.ShapeGirdleAllowance, shape);
 }
 
+void ShellCore::ValidateDensity() {
+  if (c_.seams.fitting) c_.fitting().txtDensity_Validate();
+}
+
 void ShellCore::ReadEntryFields() { c_.records().ReadEntryFields(); }
 
 void ShellCore::FocusMainWindow() {

@@ -33,6 +33,7 @@ class ShellCore : public settings::SettingsServices,
 
   // Plan activation.
   void MakeActivePair() override;
+  void ValidateDensity() override;
   void ReadEntryFields() override;
   void FocusMainWindow() override;
 

@@ -36,6 +36,7 @@
 #include "shell/ui/records_room.h"
 #include "shell/ui/reports_room.h"
 #include "shell/ui/tool_windows.h"
+#include "viewer3d/plan/ui/form2.h"
 #include "viewer3d/scene_viewer.h"
 
 namespace dorva::shell {
@@ -94,6 +95,8 @@ class QtCaptureHost : public acquisition::RoughDirectoryHost {
     if (ui::Form* f = forms_.Find(window)) f->activateWindow();
   }
   void FocusMainWindow() override { windows_.Activate("main1"); }
+  // Not modal: the plan stays at hand while the steps are edited.
+  void ShowEmeraldWindow() override { ShowWindow("Form2"); }
   bool SettingsUnlocked() const override { return ctx && settings::SettingsUnlocked(ctx->s.shell); }
   void PreparePhotoPictures() override {
     if (ctx) ctx->reports().PreparePhotoPictures();
@@ -232,7 +235,7 @@ struct Workstation::Parts {
         records(ctx, core, forms, devices, clock, records::FileHooks{options.write, {}}),
         reports(ctx, forms, devices, windows),
         dispatcher([this] { planning.RefreshProportions(); }),
-        overlay_viewer(state, windows, options.viewer ? *options.viewer : static_cast<viewer3d::ViewerServices&>(viewer)) {
+        overlay(ctx, windows) {
     host.ctx = &ctx;
     video.driver = [this]() -> port::CaptureDriver& { return devices.bench(); };
     settings_forward.to = options.wrap_settings ? options.wrap_settings(record_settings) : nullptr;
@@ -244,11 +247,12 @@ struct Workstation::Parts {
     ShellSeams& seams = ctx.seams;
     seams.planning = &planning;
     seams.fitting = options.fitting ? options.fitting : &fitting;
-    seams.viewer = &overlay_viewer;
+    seams.viewer = options.viewer ? options.viewer : &viewer;
     viewer.SetPictureSource([this]() -> raster::PictureBox* {
       Main1* m = windows.main1();
       return m ? &m->picture() : nullptr;
     });
+    viewer.SetOverScene([this](raster::PictureBox& picture) { overlay.Draw(picture); });
     seams.machine = &machine;
     seams.records = options.records ? options.records : &records.stones();
     seams.reports = options.reports ? options.reports : &reports.services();
@@ -268,6 +272,8 @@ struct Workstation::Parts {
     forms.Register<ProgressWindow>("mains1", c);
     forms.Register<FindWindow>("frmFind");
     forms.Register<Dianm>("dianm", &state);
+    forms.Register<viewer3d::Form2>("Form2", &state, static_cast<const PathLayer*>(&paths), &op,
+                                    std::function<void()>([this] { ctx.dispatcher().HotKeyCommand(1, 0); }));
     // The region grab cuts from the screen; where it cannot be grabbed, from
     // the main window's own image.
     forms.Register<acquisition::ui::OneClik>(
@@ -330,7 +336,7 @@ struct Workstation::Parts {
   RecordsRoom records;
   ReportsRoom reports;
   RefreshOnlyDispatcher dispatcher;
-  MainOverlayViewer overlay_viewer;
+  MainPictureOverlay overlay;
   NoPictureMouse no_mouse;
   ForwardMouse mouse;
   ToolBarResults toolbar_results;
@@ -359,7 +365,7 @@ fitting::LeastFitting* Workstation::least_fitting() {
   return p_->ctx.seams.fitting == &p_->fitting ? &p_->fitting : nullptr;
 }
 viewer3d::SceneViewer* Workstation::scene_viewer() {
-  return &p_->overlay_viewer.inner() == &p_->viewer ? &p_->viewer : nullptr;
+  return p_->ctx.seams.viewer == &p_->viewer ? &p_->viewer : nullptr;
 }
 void Workstation::SetPictureMouse(PictureMouse* mouse) {
   if (p_->options.mouse) return;  // one handed in stays

@@ -205,6 +205,13 @@ TEST(MouseButtons, DownRecordsPickedPointsAndShiftPicksAPlan) {
   EXPECT_EQ(sv.loads, (std::vector<SettingsWindow>{SettingsWindow::mxmn1, SettingsWindow::clas}));
   EXPECT_EQ(sv.activations, 1);
   EXPECT_EQ(s.planning.DragState, 1) << "the button is handled too";
+  sv.face = 322;  // the last face of Plan-1's block
+  mouse.MouseDown(1, 1, 5, 5);
+  EXPECT_EQ(s.CurrentPlan, 0);
+  sv.face = 645;  // past both plans: a loaded mesh's face
+  mouse.MouseDown(1, 1, 5, 5);
+  EXPECT_EQ(s.CurrentPlan, 0);
+  EXPECT_EQ(sv.activations, 2);
 }
 
 TEST(MouseRelease, TurnsTheStoneInViewMode) {

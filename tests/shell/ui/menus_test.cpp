@@ -438,6 +438,10 @@ TEST(shell_MainOperations, SwitchesTheCornerSelectorAndTheRepaintRule) {
     int16_t edit_mode, painted;
     int16_t valid;
   };
+  // Nothing to draw: the flag stays as the repaint set it (a redraw builds
+  // what is stale and clears it).
+  c.viewer().SetMeshVisible(1, false);
+  s.shell.NewGraphOnly = 1;
   for (const RepaintCase& r : {RepaintCase{3, 1, 0}, RepaintCase{1, 1, 1}, RepaintCase{14, 1, 0},
                                RepaintCase{1, 0, 0}, RepaintCase{100, 1, 1}}) {
     s.shell.EditMode = r.edit_mode;

@@ -192,6 +192,12 @@ class FittingWindow : public fitting::FittingServices {
   }
   void SelectSplitPiece(int piece) override { After([&] { f_.SelectSplitPiece(piece); }); }
   void WriteSilhouetteObjectFile() override { After([&] { f_.WriteSilhouetteObjectFile(); }); }
+  void txtDensity_Validate() override {
+    After([&] {
+      bool keep_focus = true;
+      f_.txtDensity_Validate(keep_focus);
+    });
+  }
   int ResultCount() const override { return f_.ResultCount(); }
   void SelectResult(int index) override { After([&] { f_.SelectResult(index); }); }
   void ClearResults() override { After([&] { f_.ClearResults(); }); }
