@@ -5,80 +5,10 @@
 
 #include <fstream>
 
-#include "platform/operator/scripted_operator.h"
-#include "platform/raster/picture_box.h"
-#include "support/temp_dir.h"
-#include "viewer3d/plan/plan_builder.h"
-#include "viewer3d/scene_viewer.h"
+#include "viewer3d/plan_scene_rig.h"
 
-namespace dorva::viewer3d {
+namespace dorva::viewer3d::test {
 namespace {
-
-struct RecordingHost : ViewerHost {
-  std::vector<std::string> calls;
-  void MakeActivePair() override { calls.push_back("pair"); }
-  void ApplyDisplayScheme() override { calls.push_back("scheme"); }
-  void ValidateDensity() override { calls.push_back("density"); }
-  void ReadEntryFields() override { calls.push_back("entry"); }
-  void FocusMainWindow() override { calls.push_back("focus"); }
-};
-
-SharedState PlannedState() {
-  SharedState s = MakeStartState();
-  ApplyPlanDefaults(s, 767, 575);
-  auto& cal = s.shell.calibration;
-  cal.CaptureWidth = 767;
-  cal.CaptureHeight = 575;
-  cal.SideAxisX = 383.5;
-  cal.SideAxisY = 287.5;
-  cal.TopAxisX = 380;
-  cal.TopAxisY = 290;
-  cal.PixelsPerMm = 50;
-  cal.TopPixelsPerMm = 40;
-  for (int slot : {0, 1}) {
-    s.plan.ShapeType[static_cast<size_t>(slot)] = 1;
-    s.plan.AspectRatio[static_cast<size_t>(slot)] = 1;
-  }
-  return s;
-}
-
-struct SceneRig {
-  dorva::test::TempDir dir{"dorva-scene"};
-  SharedState s;
-  ScriptedOperator op;
-  RecordingHost host;
-  PathLayer paths{dir.path};
-  SeededRandom random{7};
-  SceneViewer v{s, op, host, paths, &random};
-  raster::PictureBox picture{767, 575};
-  int over_scene = 0;
-
-  explicit SceneRig(SharedState start = PlannedState()) : s(std::move(start)) {
-    picture.SetScaleMode(raster::ScaleMode::Pixel);
-    v.SetPictureSource([this] { return &picture; });
-    v.SetOverScene([this](raster::PictureBox&) { ++over_scene; });
-  }
-  // The main window's load, scene part, with CurrentPlan 0 as at start-up.
-  void Start() {
-    const int16_t kept = s.CurrentPlan;
-    s.CurrentPlan = 0;
-    v.InitScene();
-    s.viewer3d.CurrentCamera = static_cast<int16_t>(v.CreateCamera());
-    v.SetOrthoScale(s.viewer3d.CurrentCamera, 1);
-    v.SetRenderMode(s.viewer3d.CurrentCamera, 0);
-    s.viewer3d.CurrentLight = static_cast<int16_t>(v.CreateLight());
-    s.viewer3d.ViewSceneWidth = s.shell.calibration.CaptureWidth;
-    v.SetOrthographic(1, true);
-    v.DeleteAllExcept(0, s.viewer3d.CurrentCamera, s.viewer3d.CurrentLight);
-    v.AddPlanMesh();
-    v.AddPlanMesh();
-    s.viewer3d.CurrentMesh = static_cast<int16_t>(v.CreateMesh(1000, 0));
-    s.viewer3d.CurrentMesh = static_cast<int16_t>(v.CreateMesh(5000, 0));
-    for (int m = 1; m <= 5; ++m) v.SetMeshVisible(m, false);
-    v.SetMeshVisible(1, true);
-    s.CurrentPlan = kept;
-  }
-};
 
 bool FaceBlockEmpty(const SharedState& s, int slot) {
   for (int f = 322 * slot + 1; f <= 322 * slot + 322; ++f) {
@@ -89,7 +19,7 @@ bool FaceBlockEmpty(const SharedState& s, int slot) {
 }
 
 TEST(viewer3d_PlanScene, StartUpLaysOutTheFourMeshesAndBuildsPlanOneTwice) {
-  SceneRig r;
+  PlanSceneRig r;
   r.Start();
   const Mesh* m = r.s.viewer3d.Meshes.data();
   EXPECT_EQ(m[1].VertexFirst, 1);
@@ -128,7 +58,7 @@ TEST(viewer3d_PlanScene, ActivationFindsTheCutsStandardFileAndReportsNothing) {
       {"ShapeType 13", 13, "STD13.dpf", false},
   };
   for (const Case& c : cases) {
-    SceneRig r;
+    PlanSceneRig r;
     r.Start();
     r.host.calls.clear();
     r.s.records.StoneFilePath = "before";
@@ -149,14 +79,14 @@ TEST(viewer3d_PlanScene, ActivationFindsTheCutsStandardFileAndReportsNothing) {
     EXPECT_EQ(r.s.records.LibraryFileLength, found ? 3216 : 3) << c.what;
     EXPECT_TRUE(r.op.shown().empty()) << c.what;
   }
-  SceneRig r;
+  PlanSceneRig r;
   r.s.shell.settings.Mapping3DOff = 1;  // no fitting window to ask
   r.v.ActivatePlanShape();
   EXPECT_EQ(r.host.calls, (std::vector<std::string>{"pair", "scheme", "entry", "focus"}));
 }
 
 TEST(viewer3d_PlanScene, RebuildAllBuildsAndPosesBothAndKeepsTheCurrentPlan) {
-  SceneRig r;
+  PlanSceneRig r;
   r.Start();
   r.s.CurrentPlan = 1;
   r.s.viewer3d.RebuildAllPlans = 1;
@@ -229,7 +159,7 @@ TEST(viewer3d_PlanScene, OneRedrawAfterAnyChangeLeavesTheSceneOfAFreshStart) {
        }},
   };
   for (const Change& c : changes) {
-    SceneRig a;
+    PlanSceneRig a;
     a.Start();
     a.v.SetMeshVisible(2, true);
     a.v.RedrawPlans3D();
@@ -241,7 +171,7 @@ TEST(viewer3d_PlanScene, OneRedrawAfterAnyChangeLeavesTheSceneOfAFreshStart) {
     start.plan = a.s.plan;
     start.shell = a.s.shell;
     start.viewer3d.EmeraldSteps = a.s.viewer3d.EmeraldSteps;
-    SceneRig b(start);
+    PlanSceneRig b(start);
     b.Start();
     b.v.SetMeshVisible(2, true);
     b.v.RedrawPlans3D();
@@ -250,7 +180,7 @@ TEST(viewer3d_PlanScene, OneRedrawAfterAnyChangeLeavesTheSceneOfAFreshStart) {
 }
 
 TEST(viewer3d_PlanScene, AMoveOnlyPosesAndTheFlagsStillForceARebuild) {
-  SceneRig r;
+  PlanSceneRig r;
   r.Start();
   r.v.RedrawPlans3D();
   r.s.viewer3d.VertexPool[10].X = 1234;  // not what a build gives
@@ -266,7 +196,7 @@ TEST(viewer3d_PlanScene, AMoveOnlyPosesAndTheFlagsStillForceARebuild) {
 }
 
 TEST(viewer3d_PlanScene, TheRedrawClearsToTheBackgroundPictureAndDrawsThePlanInItsColour) {
-  SceneRig r;
+  PlanSceneRig r;
   raster::Image frame(767, 575);
   frame.Fill(0x404040);
   r.picture.SetPicture(frame);
@@ -283,7 +213,7 @@ TEST(viewer3d_PlanScene, TheRedrawClearsToTheBackgroundPictureAndDrawsThePlanInI
 }
 
 TEST(viewer3d_ViewerCommands, ColoursLightStylesAndFlags) {
-  SceneRig r;
+  PlanSceneRig r;
   r.Start();
   // A small mesh as CurrentMesh: faces at heights 0, 5 and 10.
   Engine& e = r.v.engine();
@@ -326,7 +256,7 @@ TEST(viewer3d_ViewerCommands, ColoursLightStylesAndFlags) {
 }
 
 TEST(viewer3d_ViewerCommands, OpeningAMeshAsksWithItsFilterAndClearingLeavesNoMesh) {
-  SceneRig r;
+  PlanSceneRig r;
   r.Start();
   r.op.ExpectFile(std::nullopt);
   r.v.OpenMeshCommand();
@@ -344,4 +274,4 @@ TEST(viewer3d_ViewerCommands, OpeningAMeshAsksWithItsFilterAndClearingLeavesNoMe
 }
 
 }  // namespace
-}  // namespace dorva::viewer3d
+}  // namespace dorva::viewer3d::test

@@ -91,8 +91,11 @@ std::vector<VirtualCamera::Edge> VirtualCamera::OutlineEdges(const CameraView& v
   for (size_t i = 0; i < p.size(); ++i) {
     const Vec3& v = stone_.vertices[i];
     double x = v.x * c - v.y * s, y = v.x * s + v.y * c;
+    // The top picture's rows run with y, away from the side camera, as the
+    // workstation reads it: the top view's depth is the side view's seen a
+    // quarter turn on, and the stored top view turns with the view angle.
     p[i] = view.top ? P2{g.top_axis_x + kCentre + g.top_pixels_per_mm * x,
-                         g.top_axis_y + kCentre - g.top_pixels_per_mm * y}
+                         g.top_axis_y + kCentre + g.top_pixels_per_mm * y}
                     : P2{g.axis_x + kCentre + g.pixels_per_mm * x, g.base_row + kCentre - g.pixels_per_mm * v.z};
   }
   std::vector<Edge> edges;

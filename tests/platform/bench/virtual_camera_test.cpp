@@ -137,7 +137,7 @@ Poly TopOutline(const Solid& s, double deg, const BenchGeometry& g) {
   for (const Pt& p : s.base) {
     Pt t = Turn(p, deg);
     out.push_back({g.top_axis_x + kCentre + g.top_pixels_per_mm * t.x,
-                   g.top_axis_y + kCentre - g.top_pixels_per_mm * t.y});
+                   g.top_axis_y + kCentre + g.top_pixels_per_mm * t.y});
   }
   return out;
 }

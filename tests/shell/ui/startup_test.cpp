@@ -79,7 +79,7 @@ TEST(shell_Startup, TheMainWindowsSceneInTheEnginesTables) {
     EXPECT_EQ(mesh.FaceCount, b.face_count) << m;
     EXPECT_EQ(mesh.Visible, b.visible) << m;
   }
-  EXPECT_EQ(v.CurrentMesh, 2);
+  EXPECT_EQ(v.CurrentMesh, 4);  // the last mesh made: the rough outlines while 3D mapping is on
   // One camera, orthographic at a pixel a unit in mode 0, and one light.
   EXPECT_EQ(v.SceneRanges.CameraCount, 1);
   EXPECT_EQ(v.SceneRanges.LightCount, 1);
