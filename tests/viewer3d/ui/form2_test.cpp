@@ -46,7 +46,7 @@ struct WindowRig {
   SharedState s = MakeStartState();
   PathLayer paths{dir.path};
   ScriptedOperator op;
-  ui::Forms forms;
+  ui::Forms forms{op, 0};
   int refreshes = 0;
   WindowRig() {
     dorva::test::QtTestApp();
@@ -90,6 +90,7 @@ TEST(viewer3d_EmeraldStepsWindow, LayoutCaptionsAndTheHiddenFocusBoxes) {
 
 TEST(viewer3d_EmeraldStepsWindow, ClicksAndKeysStepTheValuesAndWriteThemAtOnce) {
   WindowRig r;
+  r.s.shell.StepLevel = 4;  // a key sets the step from the level: 5, a value 0.5 a press
   r.s.shell.EditStep = 5;
   ASSERT_TRUE(r.forms.Show("Form2"));
   Form2& w = r.w();
@@ -131,14 +132,19 @@ TEST(viewer3d_EmeraldStepsWindow, TheHiddenButtonsAndTheUnload) {
       << FileOf({" 31 ", " 30 ", " 60 ", " 30 ", " 20 ", " 20 ", " 45 ", " 20 "});
   w.Command1(0).click();  // Load
   EXPECT_EQ(w.text2(0).Caption(), "31.0");
-  w.text2(2).SetCaption("40.0");
-  w.model().SetCaption(2, "40.0");
-  w.Command1(1).click();  // Save: B3 40 leaves the middle step steeper
+  // Back to the worked example, with B3 40: the middle step comes out steeper.
+  for (auto [label, caption] : {std::pair{0, "30.0"}, std::pair{2, "40.0"}}) {
+    w.text2(label).SetCaption(caption);
+    w.model().SetCaption(label, caption);
+  }
+  w.Command1(1).click();  // Save
   EXPECT_EQ(r.op.texts(), std::vector<std::string>{"The center value for Bottom Angle is  59.7  and for Top Angle is 38.6"});
+  EXPECT_EQ(w.text2(0).Caption(), "31.0");
   EXPECT_EQ(w.text2(2).Caption(), "60.0");
   w.model().SetCaption(5, "21.0");
   ASSERT_TRUE(r.forms.Unload("Form2"));
   EXPECT_EQ(r.s.viewer3d.EmeraldSteps.C1, 21);
+  // The refusal reloaded the file's B1 31.
   EXPECT_EQ(r.File(), FileOf({" 31 ", " 30 ", " 60 ", " 30 ", " 20 ", " 21 ", " 45 ", " 20 "}));
 }
 

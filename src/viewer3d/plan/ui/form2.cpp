@@ -6,7 +6,7 @@ namespace dorva::viewer3d {
 namespace {
 
 // Twips.
-constexpr int kHeadWidth = 700, kColumnWidth = 1000, kHeadHeight = 300, kRowHeight = 420, kGap = 60;
+constexpr int kHeadWidth = 700, kColumnWidth = 1200, kHeadHeight = 300, kRowHeight = 420, kGap = 60;
 constexpr int kClientWidth = kHeadWidth + 4 * kColumnWidth + kGap;
 constexpr int kClientHeight = kHeadHeight + 2 * kRowHeight + 2 * kGap;
 
