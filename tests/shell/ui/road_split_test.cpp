@@ -14,6 +14,7 @@
 #include "shell/ui/main14.h"
 #include "shell/ui/station_fixture.h"
 #include "support/screenshot.h"
+#include "support/temp_dir.h"
 
 namespace dorva::shell::test {
 namespace {
@@ -73,6 +74,16 @@ TEST(road_split_offscreen, CtrlOneThenSplitUndoAndOriginal) {
   QApplication::processEvents();
   EXPECT_TRUE(dorva::test::Screenshot(m, "main1-after-split"));
   EXPECT_TRUE(dorva::test::Screenshot(dynamic_cast<Main14&>(*st.ws->forms().Find("main14")), "main14-after-split"));
+  // The line is in the scene and in "abc4.txt", a point a line, for the marking.
+  EXPECT_TRUE(s.viewer3d.Meshes[3].Visible);
+  const std::string abc4 = dorva::test::ReadText(st.folder / "abc4.txt");
+  EXPECT_EQ(std::count(abc4.begin(), abc4.end(), '\n'), s.fitting.CutLine.Count);
+  // With the rough's outlines beside it.
+  Click(m, "show3d");
+  EXPECT_TRUE(s.viewer3d.Meshes[4].Visible);
+  QApplication::processEvents();
+  EXPECT_TRUE(dorva::test::Screenshot(m, "main1-split-cut-line"));
+  Click(m, "show3d");
 
   Click(m, "split1", 6);  // "&Undo"
   EXPECT_EQ(f.CurrentRough()->FileBytes(), bytes);
