@@ -14,31 +14,13 @@
 #include "shell/startup/station_devices.h"
 #include "shell/ui/main1.h"
 #include "shell/ui/station_fixture.h"
+#include "shell/ui/wired_station.h"
 #include "support/screenshot.h"
 
 namespace dorva::shell::test {
 namespace {
 
-struct OverlayStation {
-  Station st;
-  std::unique_ptr<WorkstationCommands> commands;
-  OverlayStation() {
-    WriteText(st.folder / "bench.txt", "pixels_per_mm=50\ntop_pixels_per_mm=50\nstone=stones/round-brilliant.obj\n");
-    st.Make();
-    commands = std::make_unique<WorkstationCommands>(*st.ws, st.dir.path / "user-settings");
-    EXPECT_TRUE(st.Start());
-  }
-  ~OverlayStation() {
-    if (st.ws->forms().IsLoaded("main1")) st.Exit();
-  }
-  Main1& main1() { return dynamic_cast<Main1&>(*st.ws->forms().Find("main1")); }
-  void Type(int key, const QString& text) {
-    QWidget* picture = main1().Piicture1;
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(picture, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(picture, &release);
-  }
+struct OverlayStation : WiredStation {
   void Mouse(QEvent::Type type, Qt::MouseButton button, QPoint at) {
     const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
     QMouseEvent e(type, QPointF(at), main1().Piicture1->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);

@@ -12,30 +12,12 @@
 #include "shell/startup/station_devices.h"
 #include "shell/ui/main1.h"
 #include "shell/ui/station_fixture.h"
+#include "shell/ui/wired_station.h"
 
 namespace dorva::shell::test {
 namespace {
 
-struct Wired {
-  Station st;
-  std::unique_ptr<WorkstationCommands> commands;
-  Wired() {
-    WriteText(st.folder / "bench.txt", "pixels_per_mm=50\ntop_pixels_per_mm=50\nstone=stones/round-brilliant.obj\n");
-    st.Make();
-    commands = std::make_unique<WorkstationCommands>(*st.ws, st.dir.path / "user-settings");
-    EXPECT_TRUE(st.Start());
-  }
-  ~Wired() {
-    if (st.ws->forms().IsLoaded("main1")) st.Exit();
-  }
-  void Type(int key, const QString& text) {
-    QWidget* picture = dynamic_cast<Main1&>(*st.ws->forms().Find("main1")).Piicture1;
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(picture, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(picture, &release);
-  }
-};
+using Wired = WiredStation;
 
 TEST(dispatch_WorkstationCommands, MeasuringKeyReadsTheBenchsFrame) {
   Wired w;
