@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/runtime/binary_file.h"
+#include "platform/runtime/legacy_error.h"
 #include "platform/runtime/list_file.h"
 #include "platform/runtime/vb_number.h"
 
@@ -35,8 +36,12 @@ void SetMarkingDefaults(SharedState& s) {
 
 namespace {
 
-Error BadValue(int n, const std::string& why) {
-  return Fail("\"para.txt\", value " + std::to_string(n) + ": " + why, 13);
+Error BadValue(int n, const std::string& why, int code = 13) {
+  return Fail("\"para.txt\", value " + std::to_string(n) + ": " + why, code);
+}
+
+Error BadValueAt(const vb::ListReader& in, int n, const std::string& why, int code = 13) {
+  return Fail("\"para.txt\", line " + std::to_string(in.Line()) + ", value " + std::to_string(n) + ": " + why, code);
 }
 
 // One value into its field; false when it does not fit.
@@ -79,8 +84,9 @@ Status ApplyMarkingParameterText(std::string_view bytes, MachineState& m) {
   vb::ListReader in{std::string(bytes)};
   for (int n = 1; n <= kMarkingParameterCount; ++n) {
     Result<double> value = in.ReadNumber();
+    if (!value && value.error().code == vb::kOverflow) return BadValueAt(in, n, "Overflow", vb::kOverflow);
     if (!value) return BadValue(n, "the file ends before it");
-    if (!Store(n, *value, m)) return BadValue(n, "out of range");
+    if (!Store(n, *value, m)) return BadValueAt(in, n, "out of range");
     Result<std::string> comment = in.ReadString();
     // The last comment may be missing at the very end of the file.
     if (!comment && n < kMarkingParameterCount) return BadValue(n + 1, "the file ends before it");

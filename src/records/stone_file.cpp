@@ -20,6 +20,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::int64_t kBlockRecords = 1024;
+constexpr int kNameTaken = -17;
 
 struct Fd {
   int fd = -1;
@@ -86,6 +87,25 @@ class TempBeside {
   int fd() const { return fd_; }
   // Flush, the caller's last look, rename, and the folder flushed.
   Status Commit(const FileHooks& hooks, const struct timespec* mtime = nullptr) {
+    if (Status s = Flush(hooks, mtime); !s) return s;
+    if (::rename(path_.c_str(), target_.c_str()) != 0) return FileErrorFromErrno(errno);
+    renamed_ = true;
+    FlushFolder();
+    return Success();
+  }
+  // As Commit, for a target that must not exist yet (kNameTaken when it does).
+  Status CommitNew(const FileHooks& hooks) {
+    if (Status s = Flush(hooks, nullptr); !s) return s;
+    if (::link(path_.c_str(), target_.c_str()) != 0) {
+      if (errno == EEXIST) return Error{kNameTaken, "the name is taken"};
+      return FileErrorFromErrno(errno);
+    }
+    FlushFolder();
+    return Success();  // the temp name goes with the object
+  }
+
+ private:
+  Status Flush(const FileHooks& hooks, const struct timespec* mtime) {
     if (mtime) {
       const struct timespec times[2] = {{0, UTIME_OMIT}, *mtime};
       ::futimens(fd_, times);
@@ -97,18 +117,17 @@ class TempBeside {
     if (hooks.before_rename) {
       if (const int err = hooks.before_rename(); err != 0) return FileErrorFromErrno(err);
     }
-    if (::rename(path_.c_str(), target_.c_str()) != 0) return FileErrorFromErrno(errno);
-    renamed_ = true;
+    return Success();
+  }
+  void FlushFolder() {
     const fs::path folder = target_.has_parent_path() ? target_.parent_path() : fs::path(".");
     const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
       ::fsync(dir);
       ::close(dir);
     }
-    return Success();
   }
 
- private:
   fs::path target_;
   fs::path path_;
   int fd_ = -1;
@@ -237,6 +256,34 @@ Status RefreshBackup(const fs::path& source, const fs::path& backup, const FileH
   if (Status s = CopyRange(in.fd, 0, static_cast<std::uint64_t>(src.st_size), temp.fd(), hooks); !s) return s;
   // The copy carries the source's time, which is how the next look knows it is current.
   return temp.Commit(hooks, &src.st_mtim);
+}
+
+Result<fs::path> KeepTornCopy(const fs::path& source, const fs::path& backup, const FileHooks& hooks) {
+  struct stat src {};
+  if (::stat(source.c_str(), &src) != 0) return FileErrorFromErrno(errno);
+  std::error_code ec;
+  if (backup.has_parent_path() && !fs::is_directory(backup.parent_path(), ec)) {
+    fs::create_directories(backup.parent_path(), ec);
+    if (ec) return FileErrorFromErrno(ec.value());
+  }
+  Fd in(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
+  if (in.fd < 0) return FileErrorFromErrno(errno);
+  for (int n = 1; n < 10000; ++n) {
+    const fs::path name =
+        backup.parent_path() / (backup.stem().string() + "-torn-" + std::to_string(n) + backup.extension().string());
+    if (fs::exists(name, ec) || ec) continue;
+    TempBeside temp(name);
+    if (Status s = temp.Open(); !s) return s.error();
+    if (Status s = CopyRange(in.fd, 0, static_cast<std::uint64_t>(src.st_size), temp.fd(), hooks); !s)
+      return s.error();
+    // A link, not a rename: a copy made meanwhile under this name is never replaced.
+    if (Status s = temp.CommitNew(hooks); !s) {
+      if (s.error().code == kNameTaken) continue;
+      return s.error();
+    }
+    return name;
+  }
+  return FileErrorFromErrno(EEXIST);
 }
 
 Result<StoneFileLock> StoneFileLock::Acquire(const fs::path& lock_file, Clock& clock, double wait_seconds,

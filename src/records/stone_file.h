@@ -48,6 +48,12 @@ Status WriteStoneRecord(const std::filesystem::path& file, std::int64_t count, s
 Status RefreshBackup(const std::filesystem::path& source, const std::filesystem::path& backup,
                      const FileHooks& hooks);
 
+// Copies source, torn tail and all, to the first free name of
+// "<backup stem>-torn-<n><backup extension>" (n from 1) beside backup: a name
+// no later open or save writes to. Returns the copy's path.
+Result<std::filesystem::path> KeepTornCopy(const std::filesystem::path& source, const std::filesystem::path& backup,
+                                           const FileHooks& hooks);
+
 // A hidden name beside target for a file that is renamed over it when done:
 // ".<name>.~<pid>-<tag>".
 std::filesystem::path TempNameBeside(const std::filesystem::path& target, std::string_view tag);

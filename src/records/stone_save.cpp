@@ -21,6 +21,23 @@ void TellSaveFailure(RecordsContext& ctx, const fs::path& file, const Error& e) 
   ctx.op.Tell("The stone was not saved in " + file.string() + ":\r\n" + e.message, "Save", Icon::Critical);
 }
 
+// A save leaves out bytes past the last whole record. The plain backup is
+// refreshed at every open, so they get a copy of their own first; false
+// (and the operator told) when that copy cannot be made.
+bool KeepTornTail(RecordsContext& ctx, const StonePaths& paths, const StoneFileInfo& info) {
+  if (info.tail == 0) return true;
+  Result<std::filesystem::path> kept = KeepTornCopy(paths.dpf, paths.backup_dpf, ctx.hooks);
+  if (!kept) {
+    TellSaveFailure(ctx, paths.dpf, kept.error());
+    return false;
+  }
+  ctx.op.Tell(paths.dpf.string() + " ends in " + std::to_string(info.tail) +
+                  " bytes that do not make a whole record. They stay in the copy " + kept->string() +
+                  " and are left out of the stone file from this save on.",
+              "Save", Icon::Exclamation);
+  return true;
+}
+
 bool Ask(RecordsContext& ctx, const std::string& text, const std::string& title, int default_button) {
   return ctx.op.Message({text, title, Buttons::YesNo, Icon::Critical, default_button}) == Answer::Yes;
 }
@@ -128,12 +145,7 @@ SaveOutcome StoreStone(RecordsContext& ctx) {
   if (target->declined) return decline();
   if (s.shell.settings.AutoSerial == 1) PutField(r.StoneRecordOut, 2, SerialKeyText(r.Serial));
   PutField(r.StoneRecordOut, 92, T7(vb::CStr(target->number)));
-  if (info.tail > 0) {
-    ctx.op.Tell(paths.dpf.string() + " ends in " + std::to_string(info.tail) +
-                    " bytes that do not make a whole record. They stay in the backup " + paths.backup_dpf.string() +
-                    " and are left out of the stone file from this save on.",
-                "Save", Icon::Exclamation);
-  }
+  if (!KeepTornTail(ctx, paths, info)) return decline();
   if (Status w = WriteStoneRecord(paths.dpf, info.count, target->number, r.StoneRecordOut, ctx.hooks); !w) {
     TellSaveFailure(ctx, paths.dpf, w.error());
     return decline();
@@ -253,7 +265,7 @@ void SaveFancyReportRecord(RecordsContext& ctx) {
       });
       if (!scanned) {
         TellSaveFailure(ctx, paths.dpf, scanned.error());
-      } else if (!declined) {
+      } else if (!declined && KeepTornTail(ctx, paths, info)) {
         if (Status w = WriteStoneRecord(paths.dpf, info.count, number, r.StoneRecordOut, ctx.hooks); !w) {
           TellSaveFailure(ctx, paths.dpf, w.error());
         } else {

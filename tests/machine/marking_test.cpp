@@ -47,7 +47,18 @@ TEST(marking_Files, TheParameterFileFillsItsFieldsInOrder) {
   // Value 12 must fit 16 bits.
   std::string big = text;
   big.replace(big.find("1, comment 12"), 1, "70000");
-  EXPECT_FALSE(ApplyMarkingParameterText(big, part).ok());
+  st = ApplyMarkingParameterText(big, part);
+  EXPECT_FALSE(st.ok());
+  EXPECT_NE(st.error().message.find("line 12, value 12: out of range"), std::string::npos) << st.error().message;
+  // A number past every range is told with its line, never thrown.
+  for (const char* number : {"2d330", "1E999", "&H1FFFFFFFF"}) {
+    std::string huge = text;
+    huge.replace(huge.find("40, comment 13"), 2, number);
+    st = ApplyMarkingParameterText(huge, part);
+    ASSERT_FALSE(st.ok()) << number;
+    EXPECT_EQ(st.error().code, 6) << number;
+    EXPECT_EQ(st.error().message, "\"para.txt\", line 13, value 13: Overflow") << number;
+  }
 }
 
 TEST(marking_Files, ThePositionLineInFourteenColumnZones) {

@@ -228,7 +228,7 @@ TEST(Save_records, FailedBackupStopsTheWrite) {
   EXPECT_EQ(st.s.records.CurrentRecord, 1);
 }
 
-TEST(Save_records, TornTailStaysInTheBackupAndIsToldOnce) {
+TEST(Save_records, TornTailStaysInACopyNoLaterOpenOverwrites) {
   Station st("torn");
   const std::string before = FileOf({"1", "2"}) + std::string(100, 'x');
   WriteAll(st.Dpf(), before);
@@ -238,9 +238,22 @@ TEST(Save_records, TornTailStaysInTheBackupAndIsToldOnce) {
   ASSERT_EQ(after.size(), 3u * 1608);
   EXPECT_EQ(after.substr(0, 2 * 1608), FileOf({"1", "2"}));
   EXPECT_EQ(FieldBytes(after.substr(2 * 1608), 2), "3       ");
-  EXPECT_EQ(ReadAll(st.root / "fox" / "stones.dpf"), before);
+  const auto kept = st.root / "fox" / "stones-torn-1.dpf";
+  EXPECT_EQ(ReadAll(kept), before);
   ASSERT_EQ(st.op.shown().size(), 1u);
   EXPECT_NE(st.op.shown()[0].text.find("100 bytes"), std::string::npos);
+  EXPECT_NE(st.op.shown()[0].text.find(kept.string()), std::string::npos);
+  // The next open refreshes the plain backup; the torn bytes stay in their copy.
+  ASSERT_TRUE(OpenStoneFile(st.ctx).ok());
+  EXPECT_EQ(ReadAll(st.root / "fox" / "stones.dpf"), after);
+  EXPECT_EQ(ReadAll(kept), before);
+  // A second torn file gets a name of its own.
+  const std::string torn_again = after + "yy";
+  WriteAll(st.Dpf(), torn_again);
+  st.s.records.Serial = 4;
+  SaveStone(st.ctx);
+  EXPECT_EQ(ReadAll(kept), before);
+  EXPECT_EQ(ReadAll(st.root / "fox" / "stones-torn-2.dpf"), torn_again);
 }
 
 TEST(Save_records, BackupsAreRefreshedOnlyWhenTheFileChanged) {

@@ -95,5 +95,38 @@ TEST(shell_LayoutFile, TheWriterPutsOneItemALineAndTheLabQuoted) {
   EXPECT_EQ(back.windows[9].place, (WindowPlace{135, 4500, -30, 3000}));
 }
 
+TEST(shell_LayoutFile, PlacesPastAnyScreenAreBroughtWithinAndToldOnce) {
+  struct Case {
+    const char* name;
+    int item;  // index among the numbers
+    const char* value;
+    WindowPlace place;  // of the window that holds the item, brought within
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"HugeLeft", 1, "2000000000", {150000, 57600, 3, 4},
+       "\"winpos.txt\", line 2: main11 Left 2000000000 is outside -150000..150000 twips; the window is placed within it."},
+      {"HugeWidth", 7, "2000000000", {101, 57600, 103, 104},
+       "\"winpos.txt\", line 8: main12 Width 2000000000 is outside 0..57600 twips; the window is placed within it."},
+      {"NegativeHeight", 49, "-5", {901, 902, 903, 0},
+       "\"winpos.txt\", line 51: frmMarkPanel Height -5 is outside 0..57600 twips; the window is placed within it."},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> n = Numbers(10);
+    n[static_cast<std::size_t>(c.item)] = c.value;
+    if (c.item == 1) n[2] = c.value;  // a second bad item is not told again
+    const Layout l = ParseLayout(Items(n, "x"));
+    EXPECT_EQ(l.items_read, kLayoutItems) << c.name;
+    ASSERT_TRUE(l.problem) << c.name;
+    EXPECT_EQ(*l.problem, c.problem) << c.name;
+    EXPECT_EQ(l.windows[static_cast<std::size_t>(c.item / 5)].place, c.place) << c.name;
+    for (const StoredWindow& w : l.windows) {
+      EXPECT_LE(std::abs(w.place.left), kLayoutPlaceLimit) << c.name;
+      EXPECT_LE(w.place.width, kLayoutSizeLimit) << c.name;
+    }
+  }
+  EXPECT_FALSE(ParseLayout(Items(Numbers(10), "x")).problem);
+}
+
 }  // namespace
 }  // namespace dorva::shell

@@ -29,6 +29,13 @@ std::string ShapeFileFault::Text() const {
 namespace {
 
 constexpr int kAccessError = 75;
+
+int16_t WrapWhole(int16_t degrees) {
+  int v = degrees;
+  while (v > 180) v -= 360;
+  while (v < -180) v += 360;
+  return static_cast<int16_t>(v);
+}
 constexpr int kDeviceError = 57;
 
 std::string ShapeFileText(const clsPreDefObject& m) {
@@ -176,8 +183,11 @@ Status clsPreDefObject::LoadFromFile(const fs::path& path, ShapeFileFault* fault
 
   FieldStream fields(bytes);
   RecordReader read(fields, path);
+  bool any_record = false;
   while (const std::optional<Field> tag = fields.Next()) {
     const std::string& t = tag->text;
+    any_record = any_record || t == "S1" || t == "S2" || t == "S3" || t == "S4" || t == "S10" || t == "S11" ||
+                 t == "S12";
     if (t == "S1") {
       int16_t code = 0;
       if (!read.Int16(code)) return fail(read.fault());
@@ -196,15 +206,24 @@ Status clsPreDefObject::LoadFromFile(const fs::path& path, ShapeFileFault* fault
       SetCrownHeight(crown);
       SetCorner(corner);
     } else if (t == "S3") {
-      if (!read.Single(taperAngle_)) return fail(read.fault());
+      float taper = 0;
+      if (!read.Single(taper)) return fail(read.fault());
+      // The writer keeps only a taper above 0: one below would be used once and lost.
+      if (taper < 0) {
+        return fail(ShapeFileFault{vb::kInvalidProcedureCall, path, tag->line, tag->index + 1,
+                                   RealText(taper) + " is below 0, no taper angle"});
+      }
+      taperAngle_ = taper;
     } else if (t == "S4") {
       if (!read.Single(s4Value_)) return fail(read.fault());
     } else if (t == "S10") {
       int16_t x = 0, y = 0, z = 0;
       if (!read.Int16(x) || !read.Int16(y) || !read.Int16(z)) return fail(read.fault());
-      SetRotationX(x);
-      SetRotationY(y);
-      SetRotationZ(z);
+      // Wrapped whole: a setter's single wrap would move a far angle by 360
+      // on every load and save.
+      SetRotationX(WrapWhole(x));
+      SetRotationY(WrapWhole(y));
+      SetRotationZ(WrapWhole(z));
     } else if (t == "S11") {
       int16_t x = 0, y = 0, z = 0;
       if (!read.Int16(x) || !read.Int16(y) || !read.Int16(z)) return fail(read.fault());
@@ -219,6 +238,8 @@ Status clsPreDefObject::LoadFromFile(const fs::path& path, ShapeFileFault* fault
     }
     // Anything else, a stray value or an unknown tag, is passed over.
   }
+  // An empty or foreign file is no shape, not the default one.
+  if (!any_record) return fail(ShapeFileFault{vb::kInputPastEnd, path, 0, 0, "the file holds no shape record"});
   CreateShape();
   if (SizeChange) SizeChange();
   return Success();

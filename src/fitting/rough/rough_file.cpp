@@ -215,6 +215,8 @@ Status clsObject::ReadBytes(std::string_view bytes) {
     } else if (tag == "03") {
       Result<int16_t> h = in.Whole16(tag);
       if (!h) return h.error();
+      // A negative spacing would weigh the rough below nothing.
+      if (*h < 0) return Fail(in.Where() + "the plane height " + std::to_string(*h) + " in the \"03\" record is negative.", 6);
       PlaneHeight = *h;
       Result<float> v = in.Single(tag);
       if (!v) return v.error();

@@ -40,10 +40,15 @@ ParsedBenchConfig ParseBenchConfig(std::string_view text, const std::string& nam
       return true;
     };
   };
-  auto optInt = [](std::optional<int32_t>& field, int32_t min) -> Setter {
-    return [&field, min](std::string_view v) {
+  // A whole number in min..max; the message names the range.
+  std::string range;
+  auto optInt = [&range](std::optional<int32_t>& field, int32_t min, int32_t max) -> Setter {
+    return [&field, &range, min, max](std::string_view v) {
       int32_t i = 0;
-      if (!ToInt(v, i) || i < min) return false;
+      if (!ToInt(v, i) || i < min || i > max) {
+        range = std::to_string(min) + ".." + std::to_string(max);
+        return false;
+      }
       field = i;
       return true;
     };
@@ -62,9 +67,9 @@ ParsedBenchConfig ParseBenchConfig(std::string_view text, const std::string& nam
       {"top_pixels_per_mm", optReal(c.top_pixels_per_mm, true)},
       {"top_axis_x", optReal(c.top_axis_x, false)},
       {"top_axis_y", optReal(c.top_axis_y, false)},
-      {"steps_per_eighth_turn", optInt(c.steps_per_eighth_turn, INT32_MIN)},
-      {"width", optInt(c.width, 1)},
-      {"height", optInt(c.height, 1)},
+      {"steps_per_eighth_turn", optInt(c.steps_per_eighth_turn, 1, kMaxStepsPerEighthTurn)},
+      {"width", optInt(c.width, 1, kMaxFrameSide)},
+      {"height", optInt(c.height, 1, kMaxFrameSide)},
       {"turn_sense",
        [&c](std::string_view v) {
          int32_t i = 0;
@@ -122,7 +127,13 @@ ParsedBenchConfig ParseBenchConfig(std::string_view text, const std::string& nam
       report("unknown setting \"" + std::string(key) + "\"");
       continue;
     }
-    if (!it->second(value)) report("bad value for " + std::string(key));
+    range.clear();
+    if (!it->second(value)) {
+      if (range.empty())
+        report("bad value for " + std::string(key));
+      else
+        report(std::string(key) + "=" + std::string(value) + " is outside " + range + "; the bench's own value is used");
+    }
   }
   return out;
 }
@@ -133,8 +144,11 @@ BenchGeometry ResolveGeometry(const BenchConfig& c, const CalibrationSeed& cal) 
     if (file) return *file;
     return calibrated > 0 ? calibrated : fallback;
   };
-  g.width = c.width ? *c.width : cal.CaptureWidth >= 1 ? static_cast<int32_t>(cal.CaptureWidth) : kCaptureWidth;
-  g.height = c.height ? *c.height : cal.CaptureHeight >= 1 ? static_cast<int32_t>(cal.CaptureHeight) : kCaptureHeight;
+  auto side = [](double calibrated, int32_t fallback) {
+    return calibrated >= 1 && calibrated <= kMaxFrameSide ? static_cast<int32_t>(calibrated) : fallback;
+  };
+  g.width = c.width ? *c.width : side(cal.CaptureWidth, kCaptureWidth);
+  g.height = c.height ? *c.height : side(cal.CaptureHeight, kCaptureHeight);
   g.pixels_per_mm = pick(c.pixels_per_mm, cal.PixelsPerMm, kPixelsPerMm);
   g.axis_x = pick(c.axis_x, cal.SideAxisX, kSideAxisX);
   g.base_row = pick(c.base_row, cal.BaseRow, kBaseRow);
@@ -144,7 +158,7 @@ BenchGeometry ResolveGeometry(const BenchConfig& c, const CalibrationSeed& cal) 
   int32_t s = c.steps_per_eighth_turn ? *c.steps_per_eighth_turn
               : cal.StepsPerEighthTurn != 0 ? cal.StepsPerEighthTurn
                                             : kStepsPerEighthTurn;
-  g.steps_per_turn = s > 0 ? 8 * s : kFallbackStepsPerTurn;
+  g.steps_per_turn = s > 0 && s <= kMaxStepsPerEighthTurn ? 8 * s : kFallbackStepsPerTurn;
   g.turn_sense = c.turn_sense;
   return g;
 }

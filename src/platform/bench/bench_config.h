@@ -21,6 +21,11 @@
 
 namespace dorva::bench {
 
+// Past these a frame or a turn is no camera's or motor's: a frame side of
+// 2048 pixels, an eighth of a turn of 100000 half-steps.
+inline constexpr int32_t kMaxFrameSide = 2048;
+inline constexpr int32_t kMaxStepsPerEighthTurn = 100000;
+
 struct BenchConfig {
   std::string stone;
   std::string gauge;
@@ -65,7 +70,8 @@ struct BenchGeometry {
 };
 
 // bench.txt first, then the calibration, then the bench constants; a turn of
-// no steps (or fewer) counts 1600.
+// no steps (or fewer, or past the limit) counts 1600, a calibrated frame side
+// past the limit is the bench's own.
 BenchGeometry ResolveGeometry(const BenchConfig& config, const CalibrationSeed& calibration);
 
 }  // namespace dorva::bench

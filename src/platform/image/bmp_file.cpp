@@ -1,6 +1,7 @@
 #include "platform/image/bmp_file.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <unordered_map>
@@ -24,9 +25,9 @@ Result<BmpInfo> ReadBmpInfo(std::span<const uint8_t> b) {
   if (headerSize < kInfoHeader) return Fail("unsupported bitmap header");
   BmpInfo info;
   info.width = static_cast<int32_t>(Get32(b, 18));
-  int32_t h = static_cast<int32_t>(Get32(b, 22));
+  const int64_t h = static_cast<int32_t>(Get32(b, 22));  // wide: the lowest height has no positive twin
   info.top_down = h < 0;
-  info.height = h < 0 ? -h : h;
+  info.height = static_cast<int32_t>(std::min<int64_t>(h < 0 ? -h : h, INT32_MAX));
   info.bits = Get16(b, 28);
   if (info.width <= 0 || info.height <= 0 || info.width > raster::Image::kMaxSide ||
       info.height > raster::Image::kMaxSide)

@@ -120,6 +120,7 @@ void ListReader::FinishItem() {
 
 Result<std::string> ListReader::ReadString() {
   SkipToItemStart();
+  item_start_ = pos_;
   if (Eof()) return PastEnd();
   std::string item;
   if (in_[pos_] == '"') {
@@ -140,12 +141,34 @@ Result<std::string> ListReader::ReadString() {
   return item;
 }
 
+namespace {
+
+// Input # raises error 6 for a number past every range; here it is the
+// item's result, never an exception out of the reader.
+Result<double> ItemValue(std::string_view text) {
+  try {
+    return Val(text);
+  } catch (const LegacyError& e) {
+    return Error{e.code(), e.what()};
+  }
+}
+
+}  // namespace
+
+int ListReader::Line() const {
+  int line = 1;
+  for (std::size_t i = 0; i < item_start_ && i < in_.size(); ++i)
+    if (in_[i] == '\n' || (in_[i] == '\r' && (i + 1 >= in_.size() || in_[i + 1] != '\n'))) ++line;
+  return line;
+}
+
 Result<double> ListReader::ReadNumber() {
   SkipToItemStart();
+  item_start_ = pos_;
   if (Eof()) return PastEnd();
   if (in_[pos_] == '"') {
     Result<std::string> quoted = ReadString();
-    return Val(*quoted);
+    return ItemValue(*quoted);
   }
   std::size_t start = pos_;
   while (pos_ < in_.size() && in_[pos_] != ',' && !IsBlank(in_[pos_]) && !IsLineEnd(in_[pos_])) ++pos_;
@@ -153,10 +176,11 @@ Result<double> ListReader::ReadNumber() {
   FinishItem();
   if (token == "#TRUE#") return -1.0;
   if (token == "#FALSE#") return 0.0;
-  return Val(token);
+  return ItemValue(token);
 }
 
 Result<std::string> ListReader::LineInput() {
+  item_start_ = pos_;
   if (Eof()) return PastEnd();
   std::size_t start = pos_;
   while (pos_ < in_.size() && !IsLineEnd(in_[pos_])) ++pos_;

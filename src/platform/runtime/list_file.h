@@ -85,10 +85,13 @@ class ListReader {
   // or line end (trailing blanks dropped). Error 62 at the end.
   Result<std::string> ReadString();
   // Input # into a number: the item ends at a blank, comma or line end and
-  // is read as Val reads it ("12abc" is 12, "" is 0). Error 62 at the end.
+  // is read as Val reads it ("12abc" is 12, "" is 0). Error 62 at the end,
+  // error 6 "Overflow" for a number past every range.
   Result<double> ReadNumber();
   // Line Input #: the rest of the line without its CR LF, LF or CR.
   Result<std::string> LineInput();
+  // The line (from 1) where the last item read starts, for messages.
+  int Line() const;
 
  private:
   bool AtLineEnd() const;
@@ -98,6 +101,7 @@ class ListReader {
   void FinishItem();  // drops blanks and one comma or line end after an item
   std::string in_;
   std::size_t pos_ = 0;
+  std::size_t item_start_ = 0;
 };
 
 }  // namespace dorva::vb

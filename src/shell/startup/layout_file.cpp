@@ -1,5 +1,6 @@
 #include "shell/startup/layout_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -63,6 +64,7 @@ class ItemReader {
     return *item;
   }
   int count() const { return count_; }
+  int line() const { return in_.Line(); }  // of the last item read
 
  private:
   vb::ListReader in_;
@@ -89,11 +91,30 @@ Layout ParseLayout(std::string_view bytes) {
       layout.first_flag_negative = *flag < 0;
       if (*flag < 0) break;
     }
-    std::optional<int> left = in.Int(), width = in.Int(), top = in.Int(), height = in.Int();
-    if (!flag || !left || !width || !top || !height) break;
+    // A place no screen has would grow the window past any memory: each
+    // item is brought within its range, and the first one is told.
+    int* fields[] = {&stored.place.left, &stored.place.width, &stored.place.top, &stored.place.height};
+    bool all = flag.has_value();
+    for (int k = 0; k < 4 && all; ++k) {
+      std::optional<int> v = in.Int();
+      if (!v) {
+        all = false;
+        break;
+      }
+      const bool size = k == 1 || k == 3;
+      const int low = size ? 0 : -kLayoutPlaceLimit, high = size ? kLayoutSizeLimit : kLayoutPlaceLimit;
+      *fields[k] = std::clamp(*v, low, high);
+      if (*v != *fields[k] && !layout.problem) {
+        static const char* const keys[] = {"Left", "Width", "Top", "Height"};
+        layout.problem = "\"" + std::string(kLayoutFile) + "\", line " + std::to_string(in.line()) + ": " +
+                         LayoutWindowNames()[static_cast<std::size_t>(w)] + " " + keys[k] + " " + std::to_string(*v) +
+                         " is outside " + std::to_string(low) + ".." + std::to_string(high) +
+                         " twips; the window is placed within it.";
+      }
+    }
+    if (!all) break;
     stored.read = true;
     stored.flag = *flag;
-    stored.place = {*left, *width, *top, *height};
     layout.windows[static_cast<std::size_t>(w)] = stored;
   }
   layout.items_read = in.count();

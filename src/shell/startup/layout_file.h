@@ -4,6 +4,7 @@
 // flag (0 shown, 1 hidden), then Left, Width, Top, Height in twips; the
 // current lab's name, quoted, between main16 and labo.
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,11 @@ int LayoutIndexOf(std::string_view window);  // -1 for a window the file does no
 inline constexpr int kLayoutMain1 = 5;
 inline constexpr int kLayoutMain16 = 6;
 
+// Places and sizes past these are brought within them (twips: 10000 and
+// 3840 pixels at 15 twips a pixel).
+inline constexpr int kLayoutPlaceLimit = 150000;
+inline constexpr int kLayoutSizeLimit = 57600;
+
 struct StoredWindow {
   bool read = false;  // all five items were read
   int flag = 0;
@@ -35,6 +41,8 @@ struct Layout {
   bool first_flag_read = false;
   bool first_flag_negative = false;
   int items_read = 0;
+  // The first place or size brought within its range, for the operator.
+  std::optional<std::string> problem;
 };
 
 // Reads items in order; the first item that is missing or not of its kind

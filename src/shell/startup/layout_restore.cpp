@@ -132,6 +132,7 @@ void RestoreLayout(ShellContext& c) {
   const std::string text = bytes ? std::string(bytes->begin(), bytes->end()) : std::string();
   if (text.empty() && bytes) return;  // an empty file places nothing
   const Layout layout = ParseLayout(text);
+  if (layout.problem) c.op.Tell(*layout.problem, "Window layout", Icon::Exclamation);
   if (!layout.first_flag_read || layout.first_flag_negative) return;
   for (int w = 0; w < kLayoutWindows; ++w) {
     const StoredWindow& stored = layout.windows[static_cast<std::size_t>(w)];

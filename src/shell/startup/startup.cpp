@@ -1,5 +1,7 @@
 #include "shell/startup/startup.h"
 
+#include <exception>
+#include <stdexcept>
 #include <string>
 
 #include "acquisition/machine_io.h"
@@ -7,6 +9,7 @@
 #include "platform/runtime/list_file.h"
 #include "platform/runtime/vb_text.h"
 #include "shell/startup/layout_restore.h"
+#include "shell/startup/main1_load.h"
 
 namespace dorva::shell {
 
@@ -69,7 +72,9 @@ void ReadMarkingPosition(ShellContext& c) {
 
 }  // namespace
 
-bool RunMain(ShellContext& c) {
+namespace {
+
+bool RunMainSteps(ShellContext& c) {
   SharedState& s = c.s;
   s.shell.StartupUnlock = true;                                   // 1
   ChooseMachinePort(c);                                           // 2
@@ -108,6 +113,24 @@ bool RunMain(ShellContext& c) {
   c.settings.EndStartupUnlock();                                  // 19
   s.shell.StartupDone = true;
   return true;
+}
+
+}  // namespace
+
+bool RunMain(ShellContext& c) {
+  std::string why;
+  try {
+    return RunMainSteps(c);
+  } catch (const std::logic_error&) {
+    throw;  // a fault of the program itself (an unscripted prompt in a test) goes through
+  } catch (const std::exception& e) {
+    why = e.what();
+  }
+  // A station file no step expected must not take the program down unseen:
+  // say what happened and end as an early shutdown does.
+  c.op.Tell(std::string(kStartupFailed) + why, "Dorva", Icon::Critical);
+  RunShutdown(c);
+  return false;
 }
 
 }  // namespace dorva::shell

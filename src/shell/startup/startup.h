@@ -22,8 +22,11 @@ std::optional<int32_t> PortBaseOf(std::string_view first_item);
 // OutputLatch with bit 6 in the laser's off state for this board.
 uint8_t LaserOffLatch(uint8_t latch, int16_t laser_inverted);
 
+inline constexpr char kStartupFailed[] = "The workstation cannot start and will close. Reason: ";
+
 // The 19 steps. Returns false when the program ended during start-up (the
-// overlay device did not open).
+// overlay device did not open, or a step failed in a way none foresaw: the
+// operator is told why and the program shuts down).
 bool RunMain(ShellContext& c);
 
 // Step 2 and the polarity read after step 5 are also used on their own.

@@ -149,11 +149,12 @@ TEST_F(ShapeFile, ReaderSkipsWhatItDoesNotKnow) {
       {"stray values", "\"S1\",12\r\n5,7\r\n,\r\n\"S4\",3\r\n", 12, 0, 0, 0, 1, 3, 50, 0},
       {"unknown tag", "\"S7\",1,2\r\n\"S1\",20\r\n\"S5\",\"S6\"\r\n", 20, 0, 0, 0, 1, 0, 50, 0},
       {"tags are exact", "\"s1\",5\r\n\"S1 \",6\r\n\"S1\",1\r\n\"s12\",4\r\n", 1, 0, 0, 0, 1, 0, 50, 0},
-      {"rotations wrap once", "\"S10\",190,-200,540\r\n", 0, -170, 160, 180, 1, 0, 50, 0},
+      {"rotations wrap into a half turn", "\"S10\",190,-200,540\r\n", 0, -170, 160, 180, 1, 0, 50, 0},
+      // A far angle is wrapped whole, so a load and save do not move it again.
+      {"far rotations wrap whole", "\"S10\",-2510,1270,32767\r\n", 0, 10, -170, 7, 1, 0, 50, 0},
       {"no leading zero", "\"S12\",.5\r\n\"S2\",+60,1,-.25,41,2,14,\r\n", 0, 0, 0, 0, 0.5f, 0, 60, -0.25f},
       {"LF line ends, blanks, blank lines", "\n\"S1\", 12 \n\n \"S12\" ,2.5\n", 12, 0, 0, 0, 2.5f, 0, 50, 0},
       {"unquoted tag", "S1,12\r\n", 12, 0, 0, 0, 1, 0, 50, 0},
-      {"empty file", "", 0, 0, 0, 0, 1, 0, 50, 0},
   };
   for (const Case& c : cases) {
     const fs::path file = Write("skip.shp", c.bytes);
@@ -206,6 +207,10 @@ TEST_F(ShapeFile, FailedLoadsSayWhereAndKeepWhatWasRead) {
       {"shape code outside 16 bits", "\"S1\",-32769\r\n", 6, 1, 2, 0, 50},
       {"beyond the single range", "\"S2\",1e39,1,34,41,2,14,0\r\n", 6, 1, 2, 0, 50},
       {"ends after a tag", "\"S1\",2\r\n\"S12\"\r\n", 62, 2, 2, 2, 50},
+      // An empty or foreign file is no shape at all, not the default one.
+      {"empty file", "", 62, 0, 0, 0, 50},
+      {"no shape record", "hello,world\r\n\x01\x02\r\n", 62, 0, 0, 0, 50},
+      {"negative taper", "\"S1\",6\r\n\"S3\",-5\r\n", 5, 2, 2, 6, 50},
   };
   for (const Case& c : cases) {
     const fs::path file = std::string(c.name) == "missing" ? dir_ / "none.shp" : Write("bad.shp", c.bytes);

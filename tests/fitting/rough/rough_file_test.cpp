@@ -129,6 +129,8 @@ TEST(RoughFile, CorruptFilesStopWithTheLineAndKeepWhatWasRead) {
       {"short 15 line", "\"10\",5,1\r\n\"15\",1,2,\r\n\"10\",6,3\r\n\"15\",1,2,5,5,\r\n\"10\",7,1\r\n\"15\",9,9,\r\n", 4, 1},
       {"points before their plane", "\"15\",1,2,\r\n", 1, 0},
       {"quoted number", "\"05\",\"1\"\r\n", 1, 0},
+      // A negative plane spacing would weigh the rough below nothing.
+      {"negative plane height", "\"01\",\"a\"\r\n\"03\",-5,1.5\r\n", 2, 0},
   };
   for (const Case& c : cases) {
     clsObject r;

@@ -362,10 +362,21 @@ TEST(VirtualCameraTest, BenchFileTable) {
       {"offset_x=abc\n", "\"bench.txt\", line 1: bad value for offset_x", 0, 1},
       {"colour=red\noffset_x=1\n", "\"bench.txt\", line 1: unknown setting \"colour\"", 1, 1},
       {"offset_x 1\n", "\"bench.txt\", line 1: no '=' in the line", 0, 1},
+      // A frame or turn no camera or motor has is refused, not grown into.
+      {"width=999999999\n", "\"bench.txt\", line 1: width=999999999 is outside 1..2048; the bench's own value is used",
+       0, 1},
+      {"offset_x=1\nheight=30000\n", "\"bench.txt\", line 2: height=30000 is outside 1..2048; the bench's own value is used",
+       1, 1},
+      {"steps_per_eighth_turn=400000000\n",
+       "\"bench.txt\", line 1: steps_per_eighth_turn=400000000 is outside 1..100000; the bench's own value is used", 0, 1},
+      {"steps_per_eighth_turn=0\n",
+       "\"bench.txt\", line 1: steps_per_eighth_turn=0 is outside 1..100000; the bench's own value is used", 0, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     ParsedBenchConfig p = ParseBenchConfig(c.text, "bench.txt");
+    EXPECT_FALSE(p.config.width && *p.config.width > kMaxFrameSide);
+    EXPECT_FALSE(p.config.steps_per_eighth_turn && *p.config.steps_per_eighth_turn < 1);
     EXPECT_EQ(p.problem.has_value(), c.problem != nullptr);
     if (c.problem) {
       EXPECT_EQ(*p.problem, c.problem);
@@ -385,6 +396,11 @@ TEST(VirtualCameraTest, BenchFileTable) {
   EXPECT_EQ(g.steps_per_turn, 1600);
   cal.StepsPerEighthTurn = 205;
   EXPECT_EQ(ResolveGeometry({}, cal).steps_per_turn, 1640);
+  // A calibration past every camera and motor falls back as well.
+  cal.StepsPerEighthTurn = 400000000;
+  cal.CaptureWidth = 999999999;
+  EXPECT_EQ(ResolveGeometry({}, cal).steps_per_turn, 1600);
+  EXPECT_EQ(ResolveGeometry({}, cal).width, kCaptureWidth);
 }
 
 TEST(VirtualCameraTest, BadStoneFileGivesOneMessageAndAnEmptyPlate) {

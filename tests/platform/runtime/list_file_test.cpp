@@ -169,6 +169,27 @@ TEST(ListFileRead, BlankLinesAndTrailingBlanksBetweenItems) {
   EXPECT_EQ(only_blank_lines.ReadNumber().error().code, kInputPastEnd);
 }
 
+TEST(ListFileRead, NumbersPastEveryRangeAreError6AtTheirLine) {
+  struct Case {
+    const char* text;
+    int line;  // of the bad item
+  };
+  const Case cases[] = {
+      {"2d330", 1}, {"1,\r\n1E999,\"x\"", 2}, {"\"1e400\"", 1}, {"1\n2\n&HFFFFFFFFF", 3}, {"1\r\r-9e9999", 3},
+  };
+  for (const Case& c : cases) {
+    ListReader r(c.text);
+    Result<double> v = r.ReadNumber();
+    while (v) v = r.ReadNumber();
+    EXPECT_EQ(v.error().code, kOverflow) << c.text;
+    EXPECT_EQ(v.error().message, "Overflow") << c.text;
+    EXPECT_EQ(r.Line(), c.line) << c.text;
+  }
+  // Past the smallest range a number reads as zero, no error.
+  ListReader tiny("1e-999");
+  EXPECT_EQ(*tiny.ReadNumber(), 0);
+}
+
 TEST(ListFileRead, MissingFileIsFileNotFound) {
   Result<ListReader> r = ListReader::Open("/nonexistent-dorva-folder-for-test/x.txt");
   ASSERT_FALSE(r.ok());
