@@ -49,7 +49,9 @@ Status ReadFully(int fd, char* data, std::size_t size, std::uint64_t offset) {
 Status WriteFully(int fd, const char* data, std::size_t size, const FileHooks& hooks) {
   std::size_t done = 0;
   while (done < size) {
-    const ssize_t n = hooks.write ? hooks.write(fd, data + done, size - done) : ::write(fd, data + done, size - done);
+    const ssize_t n = SaveFault(SaveStep::kWrite) != 0 ? -1
+                      : hooks.write                 ? hooks.write(fd, data + done, size - done)
+                                                    : ::write(fd, data + done, size - done);
     if (n < 0) {
       if (errno == EINTR) continue;
       return FileErrorFromErrno(errno);
@@ -72,6 +74,7 @@ class TempBeside {
     static unsigned counter = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
       const fs::path candidate = TempNameBeside(target_, std::to_string(++counter));
+      if (const int err = SaveFault(SaveStep::kOpen)) return FileErrorFromErrno(err);
       const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
       if (fd >= 0) {
         fd_ = fd;
@@ -88,7 +91,8 @@ class TempBeside {
   // Flush, the caller's last look, rename, and the folder flushed.
   Status Commit(const FileHooks& hooks, const struct timespec* mtime = nullptr) {
     if (Status s = Flush(hooks, mtime); !s) return s;
-    if (::rename(path_.c_str(), target_.c_str()) != 0) return FileErrorFromErrno(errno);
+    if (SaveFault(SaveStep::kRename) != 0 || ::rename(path_.c_str(), target_.c_str()) != 0)
+      return FileErrorFromErrno(errno);
     renamed_ = true;
     FlushFolder();
     return Success();
@@ -96,7 +100,7 @@ class TempBeside {
   // As Commit, for a target that must not exist yet (kNameTaken when it does).
   Status CommitNew(const FileHooks& hooks) {
     if (Status s = Flush(hooks, nullptr); !s) return s;
-    if (::link(path_.c_str(), target_.c_str()) != 0) {
+    if (SaveFault(SaveStep::kRename) != 0 || ::link(path_.c_str(), target_.c_str()) != 0) {
       if (errno == EEXIST) return Error{kNameTaken, "the name is taken"};
       return FileErrorFromErrno(errno);
     }
@@ -110,7 +114,7 @@ class TempBeside {
       const struct timespec times[2] = {{0, UTIME_OMIT}, *mtime};
       ::futimens(fd_, times);
     }
-    if (::fsync(fd_) != 0) return FileErrorFromErrno(errno);
+    if (SaveFault(SaveStep::kFsync) != 0 || ::fsync(fd_) != 0) return FileErrorFromErrno(errno);
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0) return FileErrorFromErrno(errno);

@@ -30,6 +30,7 @@ Result<OpenedStoneFile> OpenStoneFile(RecordsContext& ctx, OpenFor purpose = Ope
 // (and after a label printed right after the save).
 struct SaveOutcome {
   bool written = false;
+  bool failed = false;  // the write (or what it needs) failed and was told; declined saves are not failures
   bool serial_step_due = false;
 };
 

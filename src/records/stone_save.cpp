@@ -116,6 +116,11 @@ SaveOutcome StoreStone(RecordsContext& ctx) {
     r.SaveConfirmed = 0;
     return out;
   };
+  // The stone file could not take the record: nothing is handed on either.
+  const auto fail = [&] {
+    out.failed = true;
+    return decline();
+  };
   if (set.AskBeforeSave != 1 && !Ask(ctx, "Save ?", "Save", 1)) return decline();
   if (set.DontSave == 1) return decline();
   if (s.planning.CriticalFlag == 1 && !Ask(ctx, "Critical!! Do you want to save ?", "Critical", 2)) return decline();
@@ -125,30 +130,30 @@ SaveOutcome StoreStone(RecordsContext& ctx) {
   r.SaveTime = vb::FormatDateTime(now, "hhmmss");
   BuildStoneRecord(s, ctx.services);
   Result<OpenedStoneFile> opened = OpenStoneFile(ctx, OpenFor::kSaving);
-  if (!opened) return decline();
+  if (!opened) return fail();
   const StonePaths& paths = opened->paths;
 
   Result<StoneFileLock> lock =
       StoneFileLock::Acquire(paths.lock, ctx.clock, ctx.lock_wait, [&] { ctx.services.PumpEvents(); });
   if (!lock) {
     TellSaveFailure(ctx, paths.dpf, lock.error());
-    return decline();
+    return fail();
   }
   // Counted again under the lock: another workstation may have saved meanwhile.
   const StoneFileInfo info = StatStoneFile(paths.dpf);
   Result<Target> target = ChooseRecord(ctx, paths.dpf, info.count);
   if (!target) {
     TellSaveFailure(ctx, paths.dpf, target.error());
-    return decline();
+    return fail();
   }
   // A declined replace stores nothing, so the stone database gets no row either.
   if (target->declined) return decline();
   if (s.shell.settings.AutoSerial == 1) PutField(r.StoneRecordOut, 2, SerialKeyText(r.Serial));
   PutField(r.StoneRecordOut, 92, T7(vb::CStr(target->number)));
-  if (!KeepTornTail(ctx, paths, info)) return decline();
+  if (!KeepTornTail(ctx, paths, info)) return fail();
   if (Status w = WriteStoneRecord(paths.dpf, info.count, target->number, r.StoneRecordOut, ctx.hooks); !w) {
     TellSaveFailure(ctx, paths.dpf, w.error());
-    return decline();
+    return fail();
   }
   r.CurrentRecord = static_cast<int32_t>(target->number);
   r.RecordCount = static_cast<int32_t>(StatStoneFile(paths.dpf).count);
@@ -210,6 +215,11 @@ SaveOutcome SaveStoneKeepingSerial(RecordsContext& ctx) {
     }
   }
   const SaveOutcome out = StoreStone(ctx);
+  if (out.failed) {
+    // A record the stone file did not take goes into no database and to no program.
+    ctx.services.ActivatePlanShape();
+    return out;
+  }
 
   // Whatever was answered: the export, the transfer file, the cut.
   ExportStoneToAccess(ctx);

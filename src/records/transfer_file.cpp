@@ -16,10 +16,10 @@ namespace fs = std::filesystem;
 Status WriteTransferFile(RecordsContext& ctx) {
   const fs::path file = ProgramFile(ctx.paths, "dorva.tmp");
   Status written = ReplaceFile(file, ctx.s.records.StoneRecordOut, ctx.hooks);
-  if (!written) {
-    std::error_code ec;
-    fs::remove(file, ec);
-  }
+  // The old file stays whole; what would read it is not started.
+  if (!written)
+    ctx.op.Tell("The stone record could not be handed over in " + file.string() + ":\r\n" + written.error().message,
+                "Save", Icon::Exclamation);
   return written;
 }
 

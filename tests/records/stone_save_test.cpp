@@ -198,9 +198,10 @@ TEST(Save_records, FailedWritesLeaveTheStoneFileAlone) {
     EXPECT_EQ(st.s.records.SaveConfirmed, 0);
     EXPECT_EQ(st.s.records.Serial, 3) << "the serial does not step past a failed save";
     EXPECT_EQ(st.s.records.CurrentRecord, 0);
-    // The follow-up steps still run.
-    EXPECT_EQ(testing::CountRows(st.root / "dorva.mdb"), 1);
-    EXPECT_EQ(ReadAll(st.root / "dorva.tmp").size(), 1608u);
+    // A record the stone file did not take goes into no database and to no
+    // program; the plan shape is activated all the same.
+    EXPECT_LE(testing::CountRows(st.root / "dorva.mdb"), 0);
+    EXPECT_FALSE(std::filesystem::exists(st.root / "dorva.tmp"));
     EXPECT_EQ(st.services.activations, 1);
     if (fault == kForeignLock) {
       EXPECT_GE(st.clock.Now() - start, 5.0);

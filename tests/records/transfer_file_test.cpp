@@ -33,13 +33,15 @@ TEST(Transfer_records, ActivateHandsOverTheRecordAndStartsOracle) {
   EXPECT_EQ(st.launcher.folders.front(), st.root);
 }
 
-TEST(Transfer_records, FailedHandOverRemovesTheOldFileAndStartsNothing) {
+TEST(Transfer_records, FailedHandOverKeepsTheOldFileSaysSoAndStartsNothing) {
   Station st("handover");
   BatchFiles(st);
   WriteAll(st.root / "dorva.tmp", std::string(1608, 'o'));
   st.ctx.hooks.before_rename = [] { return EIO; };
   SendToOracle(st.ctx);
-  EXPECT_FALSE(std::filesystem::exists(st.root / "dorva.tmp"));
+  EXPECT_EQ(ReadAll(st.root / "dorva.tmp"), std::string(1608, 'o'));
+  ASSERT_EQ(st.op.shown().size(), 1u);
+  EXPECT_NE(st.op.shown()[0].text.find("dorva.tmp"), std::string::npos);
   EXPECT_TRUE(st.launcher.started.empty());
   for (const std::string& name : testing::TreeOf(st.root)) EXPECT_EQ(name.find(".~"), std::string::npos) << name;
 }

@@ -10,6 +10,7 @@
 
 #include "fitting/cuts/cls_pre_def_object.h"
 #include "fitting/cuts/shape_fields.h"
+#include "platform/runtime/atomic_file.h"
 #include "platform/runtime/legacy_error.h"
 
 namespace dorva::fitting {
@@ -150,12 +151,13 @@ Status clsPreDefObject::SaveToFile(const fs::path& path) const {
   const std::string bytes = ShapeFileText(*this);
   fs::path temp = path;
   temp += ".tmp";
+  if (const int injected = SaveFault(SaveStep::kOpen)) return SaveError(path, injected);
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) return SaveError(path, errno);
   std::size_t done = 0;
   int err = 0;
   while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    const ssize_t n = SaveFault(SaveStep::kWrite) != 0 ? -1 : ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       err = n < 0 ? errno : ENOSPC;
@@ -163,9 +165,9 @@ Status clsPreDefObject::SaveToFile(const fs::path& path) const {
     }
     done += static_cast<std::size_t>(n);
   }
-  if (err == 0 && ::fsync(fd) != 0) err = errno;
+  if (err == 0 && (SaveFault(SaveStep::kFsync) != 0 || ::fsync(fd) != 0)) err = errno;
   if (::close(fd) != 0 && err == 0) err = errno;
-  if (err == 0 && ::rename(temp.c_str(), path.c_str()) != 0) err = errno;
+  if (err == 0 && (SaveFault(SaveStep::kRename) != 0 || ::rename(temp.c_str(), path.c_str()) != 0)) err = errno;
   if (err != 0) {
     ::unlink(temp.c_str());
     return SaveError(path, err);

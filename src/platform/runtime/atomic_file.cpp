@@ -3,6 +3,7 @@
 #include "platform/runtime/binary_file.h"
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
@@ -34,6 +35,23 @@ Error FileErrorFromErrno(int err) {
 }
 
 namespace {
+thread_local SaveFaultHook* g_save_faults = nullptr;
+}  // namespace
+
+ScopedSaveFaults::ScopedSaveFaults(SaveFaultHook hook) : hook_(std::move(hook)), previous_(g_save_faults) {
+  g_save_faults = &hook_;
+}
+
+ScopedSaveFaults::~ScopedSaveFaults() { g_save_faults = previous_; }
+
+int SaveFault(SaveStep step) {
+  if (!g_save_faults || !*g_save_faults) return 0;
+  const int err = (*g_save_faults)(step);
+  if (err != 0) errno = err;
+  return err;
+}
+
+namespace {
 
 // Removes the temporary file unless the rename took it over.
 struct TempFile {
@@ -53,6 +71,7 @@ Status OpenTemp(const fs::path& target, TempFile& temp) {
     fs::path candidate = target.parent_path() /
         ("." + target.filename().string() + ".~" + std::to_string(::getpid()) + "-" +
          std::to_string(++counter));
+    if (const int err = SaveFault(SaveStep::kOpen)) return FileErrorFromErrno(err);
     int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) {
       temp.path = candidate;
@@ -67,8 +86,9 @@ Status OpenTemp(const fs::path& target, TempFile& temp) {
 Status WriteAll(int fd, std::string_view bytes, const AtomicWriteOptions& options) {
   std::size_t done = 0;
   while (done < bytes.size()) {
-    ssize_t n = options.write ? options.write(fd, bytes.data() + done, bytes.size() - done)
-                              : ::write(fd, bytes.data() + done, bytes.size() - done);
+    ssize_t n = SaveFault(SaveStep::kWrite) != 0 ? -1
+                : options.write                 ? options.write(fd, bytes.data() + done, bytes.size() - done)
+                                                : ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
       return FileErrorFromErrno(errno);
@@ -108,7 +128,8 @@ Status WriteFileAtomic(const fs::path& requested, std::string_view bytes,
   struct stat old_stat {};
   if (::stat(target.c_str(), &old_stat) == 0) ::fchmod(temp.fd, old_stat.st_mode & 07777);
   if (Status s = WriteAll(temp.fd, bytes, options); !s) return s;
-  if (options.sync && ::fsync(temp.fd) != 0) return FileErrorFromErrno(errno);
+  if (options.sync && (SaveFault(SaveStep::kFsync) != 0 || ::fsync(temp.fd) != 0))
+    return FileErrorFromErrno(errno);
   int fd = temp.fd;
   temp.fd = -1;
   if (::close(fd) != 0) return FileErrorFromErrno(errno);
@@ -116,7 +137,8 @@ Status WriteFileAtomic(const fs::path& requested, std::string_view bytes,
   if (options.keep_backup) {
     if (Status s = CopyToBackup(target, options); !s) return s;
   }
-  if (::rename(temp.path.c_str(), target.c_str()) != 0) return FileErrorFromErrno(errno);
+  if (SaveFault(SaveStep::kRename) != 0 || ::rename(temp.path.c_str(), target.c_str()) != 0)
+    return FileErrorFromErrno(errno);
   temp.keep = true;
 
   if (!options.sync) return Success();
@@ -128,6 +150,49 @@ Status WriteFileAtomic(const fs::path& requested, std::string_view bytes,
     ::close(dir);
   }
   return Success();
+}
+
+namespace {
+
+// The pid of a temporary name ".<name>.~<pid>-<n>", 0 when it is none.
+pid_t TempOwner(const std::string& name) {
+  if (name.size() < 6 || name[0] != '.') return 0;
+  const std::size_t mark = name.rfind(".~");
+  if (mark == std::string::npos || mark < 2) return 0;
+  std::size_t i = mark + 2;
+  long long pid = 0;
+  const std::size_t digits = i;
+  while (i < name.size() && name[i] >= '0' && name[i] <= '9' && pid < 1'000'000'000) pid = pid * 10 + (name[i++] - '0');
+  if (i == digits || i >= name.size() || name[i] != '-' || i + 1 >= name.size()) return 0;
+  for (std::size_t k = i + 1; k < name.size(); ++k)
+    if (name[k] < '0' || name[k] > '9') return 0;
+  return static_cast<pid_t>(pid);
+}
+
+void SweepFolder(const fs::path& folder, int depth, std::vector<fs::path>& removed) {
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const fs::directory_entry& e = *it;
+    std::error_code type_ec;
+    if (e.is_symlink(type_ec)) continue;
+    if (e.is_directory(type_ec)) {
+      if (depth > 0) SweepFolder(e.path(), depth - 1, removed);
+      continue;
+    }
+    const pid_t owner = TempOwner(e.path().filename().string());
+    if (owner <= 0 || owner == ::getpid()) continue;
+    // A live owner may still be saving; only a gone one left it for good.
+    if (::kill(owner, 0) == 0 || errno != ESRCH) continue;
+    if (::unlink(e.path().c_str()) == 0) removed.push_back(e.path());
+  }
+}
+
+}  // namespace
+
+std::vector<fs::path> RemoveUnfinishedSaves(const fs::path& folder, int depth) {
+  std::vector<fs::path> removed;
+  SweepFolder(folder, depth, removed);
+  return removed;
 }
 
 Status WriteFileAtomic(const fs::path& target, std::span<const std::uint8_t> bytes,

@@ -99,8 +99,7 @@ Result<fs::path> UserSettingsStore::DefaultFolder(const char* xdg_config_home, c
 
 fs::path UserSettingsStore::FileFor(std::string_view app) const { return folder_ / (FileStem(app) + ".ini"); }
 
-std::string UserSettingsStore::EncodeFile(
-    const std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>>& sections) {
+std::string UserSettingsStore::EncodeFile(const Sections& sections) {
   std::string out;
   for (const auto& [name, keys] : sections) {
     out += '[';
@@ -111,6 +110,46 @@ std::string UserSettingsStore::EncodeFile(
   return out;
 }
 
+UserSettingsStore::Sections UserSettingsStore::DecodeFile(std::string_view text) {
+  Sections sections;
+  Section* current = nullptr;
+  size_t pos = 0;
+  while (pos < text.size()) {
+    size_t end = text.find('\n', pos);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line(text.data() + pos, end - pos);
+    pos = end + 1;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);  // a file edited elsewhere
+    if (line.empty()) continue;
+    if (line.front() == '[') {
+      const size_t close = FindSectionEnd(line);
+      if (close == std::string_view::npos) continue;
+      const std::string name = Unescape(line.substr(1, close - 1));
+      current = nullptr;
+      for (auto& s : sections)
+        if (s.first == name) current = &s.second;
+      if (!current) {
+        sections.emplace_back(name, Section{});
+        current = &sections.back().second;
+      }
+      continue;
+    }
+    const size_t eq = FindSeparator(line);
+    if (!current || eq == std::string_view::npos) continue;  // not a key line: passed over
+    const std::string key = Unescape(line.substr(0, eq));
+    const std::string value = Unescape(line.substr(eq + 1));
+    bool replaced = false;
+    for (auto& kv : *current) {
+      if (kv.first == key) {
+        kv.second = value;  // a repeated key: the last one counts
+        replaced = true;
+      }
+    }
+    if (!replaced) current->emplace_back(key, value);
+  }
+  return sections;
+}
+
 UserSettingsStore::App& UserSettingsStore::Load(std::string_view app) {
   auto it = apps_.find(app);
   if (it != apps_.end()) return it->second;
@@ -118,39 +157,7 @@ UserSettingsStore::App& UserSettingsStore::Load(std::string_view app) {
   std::ifstream in(FileFor(app), std::ios::binary);
   if (in) {
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    Section* current = nullptr;
-    size_t pos = 0;
-    while (pos < text.size()) {
-      size_t end = text.find('\n', pos);
-      if (end == std::string::npos) end = text.size();
-      std::string_view line(text.data() + pos, end - pos);
-      pos = end + 1;
-      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);  // a file edited elsewhere
-      if (line.empty()) continue;
-      if (line.front() == '[') {
-        const size_t close = FindSectionEnd(line);
-        if (close == std::string_view::npos) continue;
-        const std::string name = Unescape(line.substr(1, close - 1));
-        current = FindSection(a, name);
-        if (!current) {
-          a.sections.emplace_back(name, Section{});
-          current = &a.sections.back().second;
-        }
-        continue;
-      }
-      const size_t eq = FindSeparator(line);
-      if (!current || eq == std::string_view::npos) continue;  // not a key line: passed over
-      const std::string key = Unescape(line.substr(0, eq));
-      const std::string value = Unescape(line.substr(eq + 1));
-      bool replaced = false;
-      for (auto& kv : *current) {
-        if (kv.first == key) {
-          kv.second = value;  // a repeated key: the last one counts
-          replaced = true;
-        }
-      }
-      if (!replaced) current->emplace_back(key, value);
-    }
+    a.sections = DecodeFile(text);
   }
   return apps_.emplace(std::string(app), std::move(a)).first->second;
 }

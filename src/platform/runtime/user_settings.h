@@ -70,8 +70,12 @@ class UserSettingsStore {
   // Forgets what was read; the next access reads the files again.
   void Reload() { apps_.clear(); }
 
+  // Sections of one application file, each with its keys and values, in order.
+  using Sections = std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>>;
   // The file text of one application as it would be written.
-  static std::string EncodeFile(const std::vector<std::pair<std::string, std::vector<std::pair<std::string, std::string>>>>& sections);
+  static std::string EncodeFile(const Sections& sections);
+  // What a file's text holds; lines that are no section or key are passed over.
+  static Sections DecodeFile(std::string_view text);
 
  private:
   using Section = std::vector<std::pair<std::string, std::string>>;

@@ -1,11 +1,14 @@
 #include "shell/startup/startup.h"
 
 #include <exception>
+#include <filesystem>
+#include <vector>
 #include <stdexcept>
 #include <string>
 
 #include "acquisition/machine_io.h"
 #include "machine/marking_files.h"
+#include "platform/runtime/atomic_file.h"
 #include "platform/runtime/list_file.h"
 #include "platform/runtime/vb_text.h"
 #include "shell/startup/layout_restore.h"
@@ -74,8 +77,22 @@ void ReadMarkingPosition(ShellContext& c) {
 
 namespace {
 
+// A save cut off before its rename (the program killed) leaves its new
+// file under a hidden name; the file it was to replace is untouched.
+void RemoveUnfinishedSaveFiles(ShellContext& c) {
+  if (c.paths.station().empty()) return;
+  const std::vector<std::filesystem::path> removed = RemoveUnfinishedSaves(c.paths.station());
+  if (removed.empty()) return;
+  std::string list;
+  for (const auto& p : removed) list += "\r\n" + p.string();
+  c.op.Tell("A save that did not finish (the program was stopped during it) left these files; they are removed, "
+            "and the files they were to replace keep what they held before:" + list,
+            "Dorva", Icon::Information);
+}
+
 bool RunMainSteps(ShellContext& c) {
   SharedState& s = c.s;
+  RemoveUnfinishedSaveFiles(c);
   s.shell.StartupUnlock = true;                                   // 1
   ChooseMachinePort(c);                                           // 2
   c.machine().SetMarkingDefaults();                               // 3

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "settings_fixture.h"
+#include "support/save_fault_walk.h"
 #include "shell/settings/main_settings.h"
 #include "shell/settings/settings_store.h"
 #include "shell/settings/settings_windows.h"
@@ -86,6 +87,28 @@ TEST_F(SettingsSave, FailedWritesAreToldAndHarmless) {
     // The values were applied all the same: only the save failed.
     EXPECT_EQ(state_.shell.settings.FirstPlanColour, 3);
   }
+}
+
+TEST_F(SettingsSave, EveryStepOfARecordSaveFailsCleanlyAndIsToldOnce) {
+  const Bytes old = Int16Record({{0, 1}, {91, 7}});
+  const Bytes older = Int16Record({{0, 9}});
+  dorva::test::SaveUnderTest t{"CLRS record", station_, {}, {}, {}};
+  std::unique_ptr<MainSettingsEditor> clrs;
+  t.prepare = [&] {
+    clrs.reset();
+    (void)files_.CloseAll();
+    for (const auto& e : fs::directory_iterator(station_)) fs::remove_all(e.path());
+    WriteBytes(At("CLRS"), old);
+    WriteBytes(At("CLRS.bak"), older);
+    op_.clear();
+    clrs = std::make_unique<MainSettingsEditor>(ctx());
+    clrs->Load();
+    clrs->SetBox(0, "3");
+  };
+  t.save = [&] { clrs->Unload(); };
+  t.messages = [&] { return static_cast<int>(op_.shown().size()); };
+  dorva::test::WalkSaveFaults(t);
+  clrs.reset();
 }
 
 TEST_F(SettingsSave, ShortFileIsToldReadAsFarAsItGoesAndKept) {
