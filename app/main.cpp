@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
     dorva::Result<std::filesystem::path> folder =
         dorva::DefaultStationFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
     if (!folder) {
-      std::fprintf(stderr, "dorva: %s\n", folder.error().message.c_str());
+      dorva::shell::TellStartupProblem(argc, argv, folder.error().message);
       return 2;
     }
     station = *folder;
@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
       dorva::StationTemplateCandidates(ExecutablePath(argv[0]), DORVA_SOURCE_DIR));
   dorva::Result<dorva::StationSetup> setup = dorva::PrepareStation(*station, station_template);
   if (!setup) {
-    std::fprintf(stderr, "dorva: cannot prepare the station folder: %s\n", setup.error().message.c_str());
+    dorva::shell::TellStartupProblem(argc, argv, "cannot prepare the station folder: " + setup.error().message);
     return 1;
   }
   if (setup->made)

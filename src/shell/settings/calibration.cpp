@@ -1,5 +1,9 @@
 #include "shell/settings/calibration.h"
 
+#include <array>
+#include <filesystem>
+#include <fstream>
+
 #include "platform/runtime/vb_number.h"
 
 namespace dorva::settings {
@@ -14,6 +18,20 @@ void Live(int16_t& slot, T value) {
 }
 
 bool PlanSlot(int16_t current) { return current >= 0 && current < PlanRecord::kSlots; }
+
+// The first record of a template file, when it holds a plausible one.
+std::optional<vb::Int16Slots> TemplateSlots(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (file.empty() || !std::filesystem::is_regular_file(file, ec)) return std::nullopt;
+  std::ifstream in(file, std::ios::binary);
+  std::array<char, vb::kInt16RecordLength> bytes{};
+  if (!in.read(bytes.data(), bytes.size())) return std::nullopt;
+  vb::Int16Slots slots{};
+  for (std::size_t i = 0; i < slots.size(); ++i)
+    slots[i] = static_cast<int16_t>(static_cast<uint8_t>(bytes[2 * i]) | (static_cast<uint8_t>(bytes[2 * i + 1]) << 8));
+  if (ImplausibleCalibration(slots)) return std::nullopt;
+  return slots;
+}
 
 }  // namespace
 
@@ -145,9 +163,40 @@ const EditorLayout& Calibration1Editor::Layout() {
 
 Calibration1Editor::Calibration1Editor(SettingsContext& ctx) : SettingsEditor(ctx, Layout()) {}
 
+std::optional<std::string> ImplausibleCalibration(const vb::Int16Slots& s) {
+  auto outside = [&](const char* what, int slot, int low, int high) -> std::optional<std::string> {
+    const int v = s[static_cast<std::size_t>(slot)];
+    if (v >= low && v <= high) return std::nullopt;
+    return std::string(what) + " " + std::to_string(v) + " is outside " + std::to_string(low) + ".." +
+           std::to_string(high);
+  };
+  if (auto why = outside("the picture width", 26, 1, kMaxPictureSide)) return why;
+  if (auto why = outside("the picture height", 27, 1, kMaxPictureSide)) return why;
+  if (auto why = outside("the steps of an eighth turn", 3, 1, 32767)) return why;
+  if (s[0] * 100 + s[1] <= 0) return std::string("the scale is not above 0 pixels a mm");
+  return std::nullopt;
+}
+
 void Calibration1Editor::ApplyOnUnload() {
   BoxesIntoBuffer();
   vb::Int16Slots slots = Int16Buffer();
+  // At start-up an empty, torn or foreign record would measure every stone
+  // wrong without a word: it is told once and the template's record used.
+  if (!ctx_.state.shell.StartupDone && !ctx_.template_folder.empty()) {
+    if (std::optional<std::string> why = ImplausibleCalibration(slots)) {
+      std::optional<vb::Int16Slots> shipped = TemplateSlots(ctx_.template_folder / BuildFileName());
+      if (!ctx_.calibration_fallback_told) ctx_.op.Tell("The settings file " + BuildFileName() + " holds no calibration a bench can have (" + *why + "). " +
+                       (shipped ? "The station template's values are used for this run; the file is left as it is "
+                                  "until the bench is calibrated."
+                                : std::string("No station template is at hand: calibrate the bench.")),
+                   "File Error", Icon::Exclamation);
+      ctx_.calibration_fallback_told = true;
+      if (shipped) {
+        ApplyCalibration1Slots(*shipped, ctx_.state);
+        return;
+      }
+    }
+  }
   ApplyCalibration1Slots(slots, ctx_.state);
   SetInt16Buffer(slots);
   (void)SaveCurrentRecord();

@@ -2,6 +2,8 @@
 // The calibration records "PLN" (window form1, "Calibration-1") and "PLN2"
 // (window rec2, "Calibration-2"): 100 signed 16-bit slots, 0..48 edited.
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "common/shared_state.h"
 #include "platform/runtime/record_file.h"
@@ -23,6 +25,13 @@ void ApplyCalibration1Slots(vb::Int16Slots& record, SharedState& s);
 // Steps 2 to 4 of ApplyCalibration2. Returns whether the Parameter window
 // is to go back to its normal state (a live write).
 bool ApplyCalibration2Slots(vb::Int16Slots& record, SharedState& s);
+
+// A picture side past this is no camera's (as "bench.txt" takes it).
+inline constexpr int kMaxPictureSide = 2048;
+
+// Why a "PLN" record cannot be any bench's calibration (a picture size of
+// none or past every camera, no steps to a turn, no scale), or nullopt.
+std::optional<std::string> ImplausibleCalibration(const vb::Int16Slots& record);
 
 class Calibration1Editor : public SettingsEditor {
  public:

@@ -2,6 +2,7 @@
 // What a settings window needs from the workstation: the shared values, the
 // program folder and its open files, the operator, and the few neighbours it
 // calls (handed in, so tests can hand in a recording fake).
+#include <filesystem>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -62,6 +63,10 @@ struct SettingsContext {
   PasswordDigest* digest = nullptr;  // only the password window needs it
   // The low-level write of every settings save; tests hand in one that fails.
   std::function<ssize_t(int fd, const void* data, std::size_t size)> write;
+  // The station template: where a record that no bench can have at start-up
+  // takes its values from (empty: none).
+  std::filesystem::path template_folder;
+  bool calibration_fallback_told = false;  // said once a run
 };
 
 }  // namespace dorva::settings

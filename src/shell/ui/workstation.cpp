@@ -5,6 +5,8 @@
 #include <QDesktopServices>
 #include <QProcess>
 #include <QUrl>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 #include "acquisition/ui/one_clik.h"
@@ -225,7 +227,7 @@ struct Workstation::Parts {
         desktop(forms, options.on_end),
         ctx{state, paths, op, windows, devices, settings_forward, desktop, {}, options.command_line, options.write},
         core(ctx),
-        settings_ctx{state, paths, files, op, core, &digest, options.write},
+        settings_ctx{state, paths, files, op, core, &digest, options.write, options.shipped / "station-template"},
         record_settings(settings_ctx),
         planning(state, core, core.display()),
         viewer(state, op, core, paths),
@@ -396,6 +398,18 @@ int RunWorkstation(int argc, char** argv, const LaunchOptions& launch) {
   if (!station.Start()) return station.ended() ? station.exit_code() : 1;
   if (station.ended()) return station.exit_code();
   return app.exec();
+}
+
+void TellStartupProblem(int argc, char** argv, const std::string& text) {
+  std::fprintf(stderr, "dorva: %s\n", text.c_str());
+  const auto set = [](const char* name) {
+    const char* v = std::getenv(name);
+    return v && *v;
+  };
+  if (!set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("QT_QPA_PLATFORM")) return;
+  QApplication app(argc, argv);
+  QtOperator op("Dorva");
+  op.Tell(text, "Dorva", Icon::Critical);
 }
 
 }  // namespace dorva::shell

@@ -110,4 +110,9 @@ class Workstation {
 
 int RunWorkstation(int argc, char** argv, const LaunchOptions& options);
 
+// A problem met before the workstation exists (no station folder): on
+// stderr, and in a message box when there is a display, so an operator who
+// started the program from a desktop sees it too.
+void TellStartupProblem(int argc, char** argv, const std::string& text);
+
 }  // namespace dorva::shell

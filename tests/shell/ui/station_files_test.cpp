@@ -71,5 +71,29 @@ TEST(shell_StationFiles, WindowPlacesPastEveryScreenAreBroughtWithin) {
   EXPECT_EQ(ReadBytes(st.File("winpos.txt")), text);
 }
 
+TEST(shell_StationFiles, ACalibrationNoBenchCanHaveIsToldOnceAndTheTemplatesIsUsed) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  std::string random(200, '\0');
+  uint32_t x = 12345;
+  for (char& c : random) c = static_cast<char>((x = x * 1103515245u + 12345u) >> 24);
+  const Case cases[] = {{"empty", ""}, {"random", random}, {"torn", std::string(20, '\x07')}};
+  for (const Case& c : cases) {
+    Station st;
+    WriteText(st.File("PLN"), c.bytes);
+    ASSERT_TRUE(st.Start()) << c.name;
+    const auto told = Containing(st.op, "The settings file PLN holds no calibration a bench can have");
+    EXPECT_EQ(told.size(), 1u) << c.name;
+    EXPECT_EQ(st.s().shell.calibration.CaptureWidth, 640) << c.name;
+    EXPECT_EQ(st.s().shell.calibration.StepsPerEighthTurn, 200) << c.name;
+  }
+  // The template's own record passes.
+  Station plain;
+  ASSERT_TRUE(plain.Start());
+  EXPECT_TRUE(Containing(plain.op, "holds no calibration").empty());
+}
+
 }  // namespace
 }  // namespace dorva::shell::test
