@@ -225,9 +225,11 @@ SaveOutcome SaveStoneKeepingSerial(RecordsContext& ctx) {
   ExportStoneToAccess(ctx);
   BuildStoneRecord(s, ctx.services);
   PutField(r.StoneRecordOut, 92, T7(vb::CStr(r.CurrentRecord)));
-  const bool handed_over = WriteTransferFile(ctx).ok();
+  // A failed hand-over matters to the operator when a program was to read it.
+  const bool oracle = r.OracleOnce == 1 || s.shell.settings.OracleOnSave == 1;
+  const bool handed_over = oracle ? HandOverStoneRecord(ctx) : WriteTransferFile(ctx).ok();
   ctx.services.ActivatePlanShape();
-  if (r.OracleOnce == 1 || s.shell.settings.OracleOnSave == 1) {
+  if (oracle) {
     if (handed_over) StartBatchFile(ctx, "ORACLE.BAT");
     r.OracleOnce = 0;
   }

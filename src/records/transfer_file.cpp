@@ -15,12 +15,17 @@ namespace fs = std::filesystem;
 
 Status WriteTransferFile(RecordsContext& ctx) {
   const fs::path file = ProgramFile(ctx.paths, "dorva.tmp");
-  Status written = ReplaceFile(file, ctx.s.records.StoneRecordOut, ctx.hooks);
-  // The old file stays whole; what would read it is not started.
+  // A failed write leaves the old file whole; what would read it is not started.
+  return ReplaceFile(file, ctx.s.records.StoneRecordOut, ctx.hooks);
+}
+
+bool HandOverStoneRecord(RecordsContext& ctx) {
+  Status written = WriteTransferFile(ctx);
   if (!written)
-    ctx.op.Tell("The stone record could not be handed over in " + file.string() + ":\r\n" + written.error().message,
+    ctx.op.Tell("The stone record could not be handed over in " + ProgramFile(ctx.paths, "dorva.tmp").string() +
+                    ":\r\n" + written.error().message,
                 "Save", Icon::Exclamation);
-  return written;
+  return written.ok();
 }
 
 void StartBatchFile(RecordsContext& ctx, std::string_view name) {
@@ -33,7 +38,7 @@ void StartBatchFile(RecordsContext& ctx, std::string_view name) {
 
 void SendToOracle(RecordsContext& ctx) {
   BuildStoneRecord(ctx.s, ctx.services);
-  if (WriteTransferFile(ctx)) StartBatchFile(ctx, "ORACLE.BAT");
+  if (HandOverStoneRecord(ctx)) StartBatchFile(ctx, "ORACLE.BAT");
 }
 
 void SaveAndPrintLabel(RecordsContext& ctx) {
@@ -66,7 +71,7 @@ void SaveAndPrintLabel(RecordsContext& ctx) {
   BuildStoneRecord(s, ctx.services);
   PutField(r.StoneRecordOut, 92, T7(vb::CStr(r.CurrentRecord)));
   ExportStoneToAccess(ctx);
-  if (WriteTransferFile(ctx)) StartBatchFile(ctx, "labe.bat");
+  if (HandOverStoneRecord(ctx)) StartBatchFile(ctx, "labe.bat");
   FinishSerialStep(ctx, saved);
 }
 

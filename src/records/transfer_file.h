@@ -9,9 +9,11 @@
 namespace dorva::records {
 
 // Rewrites "dorva.tmp" in the program folder with StoneRecordOut (temp +
-// rename). When that fails the old file is removed, so no batch program
-// reads a stale stone.
+// rename). When that fails the old file stays whole (it is a record handed
+// over before, not to be lost); the callers then start no batch program.
 Status WriteTransferFile(RecordsContext& ctx);
+// WriteTransferFile, and a failure told to the operator. True when written.
+bool HandOverStoneRecord(RecordsContext& ctx);
 
 // Starts a batch file of the site by its fixed name, looked up in the
 // program folder only; a missing one is no error and starts nothing.

@@ -50,6 +50,8 @@ TEST(SaveFaults_records, EveryStepOfAStoneSaveFailsCleanly) {
       }
       st.s = start;
       st.s.records.Serial = 3;
+      st.s.shell.settings.OracleOnSave = 1;  // a program reads the hand-over: its failure is told
+      WriteAll(st.root / "ORACLE.BAT", "echo\n");
       shown_before = st.op.shown().size();
     };
     t.save = [&] { SaveStone(st.ctx); };
