@@ -10,6 +10,7 @@
 #include "planning/overlay/profile_builders.h"
 #include "planning/overlay/recording_canvas.h"
 #include "planning/overlay/top_view.h"
+#include "planning/overlay/turned_profiles.h"
 #include "shell/plan_overlay_geometry.h"
 #include "viewer3d/plan/cuts/cuts.h"
 #include "viewer3d/plan_scene_rig.h"
@@ -21,7 +22,8 @@ struct Cut {
   int16_t shape;
   double AR;
   int used;  // vertices 1 .. used: the pear's 121 .. 151 are zeros, the heart's 101, 102 construction points
-  double taper = 0;  // TaperAngle where the cut reads one
+  double taper = 0;   // TaperAngle where the cut reads one
+  double corner = 0;  // Corner likewise
 };
 
 constexpr Cut kCuts[] = {{2, 2, kMarquiseVertices}, {3, 1.5, 120}, {4, 1.35, kOvalVertices}};
@@ -58,6 +60,7 @@ struct Drawn {
     p.BottomAngle[0] = 41;
     p.TopAngle[0] = 34.5f;
     if (c.taper > 0) p.TaperAngle[0] = c.taper;
+    p.Corner[0] = c.corner;
     start.shell.SideView = side_view;
     if (side_view == 0) p.RotationX[0] = -90;
     start.shell.ViewAngle = view_angle;
@@ -122,6 +125,36 @@ TEST(shell_PlanMeshCutsOnTheOverlay, SideGirdleEndsAndCuletOfThePrincessAndTheHe
     EXPECT_NEAR(right.x, d.Profile(k.right).x, 1);
     EXPECT_NEAR(culet.x, d.Profile(k.culet).x, 1);
     EXPECT_NEAR(culet.y, d.Profile(k.culet).y, 1);
+  }
+}
+
+// The step-profiled cuts (BottomAngle read as the pavilion depth in %) on
+// the step profile across their width: girdle ends (points 8, 15), culet or
+// keel (11), table height and ends (4, 1). Radiant, trilliant and square
+// radiant with their corner cut of 15 %, the baguette untapered.
+TEST(shell_PlanMeshCutsOnTheOverlay, SideGirdleEndsKeelAndTableEndsOnTheStepProfile) {
+  for (const Cut& c : {Cut{7, 1.8, kBaguetteVertices, 100}, Cut{10, 1.3, kRadiantVertices, 55, 15},
+                       Cut{11, 1, kTrilliantVertices, 55, 15}, Cut{12, 1, kSqrRadVertices, 60, 15}}) {
+    SCOPED_TRACE(c.shape);
+    const Drawn d(c, 0, [](SharedState& s) {
+      s.planning.StepProfileScale = 1;
+      BuildStepProfile(s);
+    });
+    const Px left = d.Extreme(ByX, false), right = d.Extreme(ByX, true), culet = d.Extreme(ByY, false);
+    const double table_y = d.Extreme(ByY, true).y;
+    double table_left = 1e9, table_right = -1e9;
+    for (const Px& q : d.pts)
+      if (std::fabs(q.y - table_y) < 0.5) {
+        table_left = std::min(table_left, q.x);
+        table_right = std::max(table_right, q.x);
+      }
+    EXPECT_NEAR(left.x, d.Profile(8).x, 1);
+    EXPECT_NEAR(right.x, d.Profile(15).x, 1);
+    EXPECT_NEAR(culet.x, d.Profile(11).x, 1);
+    EXPECT_NEAR(culet.y, d.Profile(11).y, 1);
+    EXPECT_NEAR(table_y, d.Profile(1).y, 1);
+    EXPECT_NEAR(table_left, d.Profile(4).x, 1);
+    EXPECT_NEAR(table_right, d.Profile(1).x, 1);
   }
 }
 
