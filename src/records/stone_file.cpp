@@ -241,6 +241,22 @@ Status ReplaceFile(const fs::path& file, std::string_view bytes, const FileHooks
   return temp.Commit(hooks);
 }
 
+namespace {
+
+// The backup's folder made when missing, and the source opened to be copied.
+Status OpenForBackup(const fs::path& source, const fs::path& backup, Fd& in) {
+  std::error_code ec;
+  if (backup.has_parent_path() && !fs::is_directory(backup.parent_path(), ec)) {
+    fs::create_directories(backup.parent_path(), ec);
+    if (ec) return FileErrorFromErrno(ec.value());
+  }
+  in.fd = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in.fd < 0) return FileErrorFromErrno(errno);
+  return Success();
+}
+
+}  // namespace
+
 Status RefreshBackup(const fs::path& source, const fs::path& backup, const FileHooks& hooks) {
   struct stat src {};
   if (::stat(source.c_str(), &src) != 0 || !S_ISREG(src.st_mode)) return Success();
@@ -248,13 +264,8 @@ Status RefreshBackup(const fs::path& source, const fs::path& backup, const FileH
   if (::stat(backup.c_str(), &old) == 0 && old.st_size == src.st_size &&
       old.st_mtim.tv_sec == src.st_mtim.tv_sec && old.st_mtim.tv_nsec == src.st_mtim.tv_nsec)
     return Success();
-  std::error_code ec;
-  if (backup.has_parent_path() && !fs::is_directory(backup.parent_path(), ec)) {
-    fs::create_directories(backup.parent_path(), ec);
-    if (ec) return FileErrorFromErrno(ec.value());
-  }
-  Fd in(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
-  if (in.fd < 0) return FileErrorFromErrno(errno);
+  Fd in;
+  if (Status s = OpenForBackup(source, backup, in); !s) return s;
   TempBeside temp(backup);
   if (Status s = temp.Open(); !s) return s;
   if (Status s = CopyRange(in.fd, 0, static_cast<std::uint64_t>(src.st_size), temp.fd(), hooks); !s) return s;
@@ -265,13 +276,9 @@ Status RefreshBackup(const fs::path& source, const fs::path& backup, const FileH
 Result<fs::path> KeepTornCopy(const fs::path& source, const fs::path& backup, const FileHooks& hooks) {
   struct stat src {};
   if (::stat(source.c_str(), &src) != 0) return FileErrorFromErrno(errno);
+  Fd in;
+  if (Status s = OpenForBackup(source, backup, in); !s) return s.error();
   std::error_code ec;
-  if (backup.has_parent_path() && !fs::is_directory(backup.parent_path(), ec)) {
-    fs::create_directories(backup.parent_path(), ec);
-    if (ec) return FileErrorFromErrno(ec.value());
-  }
-  Fd in(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
-  if (in.fd < 0) return FileErrorFromErrno(errno);
   for (int n = 1; n < 10000; ++n) {
     const fs::path name =
         backup.parent_path() / (backup.stem().string() + "-torn-" + std::to_string(n) + backup.extension().string());
