@@ -88,7 +88,7 @@ struct Scene {
     v.SetMeshVisible(2, true);
     // Plan-2 beside Plan-1, smaller.
     s.plan.Diameter[1] = s.plan.Diameter[0] / 2;
-    s.plan.SideX[1] = s.plan.SideX[0] + s.plan.Diameter[0];
+    s.plan.SideX[1] = s.plan.SideX[0] + 0.75 * s.plan.Diameter[0];
   }
 };
 

@@ -1,6 +1,5 @@
 #include "planning/placement/known_parameter.h"
 
-#include <cctype>
 #include <cmath>
 
 #include "platform/runtime/vb_number.h"
@@ -18,32 +17,7 @@ bool Inside(double v, Range r) { return v >= r.low && v <= r.high; }
 
 }  // namespace
 
-bool IsNumericText(const std::string& text) {
-  size_t i = 0, n = text.size();
-  while (i < n && text[i] == ' ') ++i;
-  while (n > i && text[n - 1] == ' ') --n;
-  if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
-  bool digits = false, point = false;
-  for (; i < n; ++i) {
-    const char c = text[i];
-    if (std::isdigit(static_cast<unsigned char>(c))) {
-      digits = true;
-    } else if (c == '.' && !point) {
-      point = true;
-    } else {
-      break;
-    }
-  }
-  if (!digits) return false;
-  if (i < n && (text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D')) {
-    ++i;
-    if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
-    bool expDigits = false;
-    while (i < n && std::isdigit(static_cast<unsigned char>(text[i]))) ++i, expDigits = true;
-    if (!expDigits) return false;
-  }
-  return i == n;
-}
+bool IsNumericText(const std::string& text) { return vb::IsNumericText(text); }
 
 std::string KnownParameterText(const SharedState& s) {
   const int slot = s.CurrentPlan;

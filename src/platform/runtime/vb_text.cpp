@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <ctime>
@@ -498,6 +499,33 @@ std::string Utf8ToAnsi(std::string_view utf8) {
     i += length;
   }
   return out;
+}
+
+bool IsNumericText(std::string_view text) {
+  size_t i = 0, n = text.size();
+  while (i < n && text[i] == ' ') ++i;
+  while (n > i && text[n - 1] == ' ') --n;
+  if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+  bool digits = false, point = false;
+  for (; i < n; ++i) {
+    const char c = text[i];
+    if (std::isdigit(static_cast<unsigned char>(c))) {
+      digits = true;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  if (!digits) return false;
+  if (i < n && (text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D')) {
+    ++i;
+    if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+    bool expDigits = false;
+    while (i < n && std::isdigit(static_cast<unsigned char>(text[i]))) ++i, expDigits = true;
+    if (!expDigits) return false;
+  }
+  return i == n;
 }
 
 }  // namespace dorva::vb

@@ -79,6 +79,10 @@ DateTime Now();
 // the double range, or a hex/octal value beyond 32 bits, raises error 6.
 double Val(std::string_view text);
 
+// Whether the text reads as one number: blanks around it, a sign, digits
+// with one decimal point, an exponent (E or D); nothing else.
+bool IsNumericText(std::string_view text);
+
 // Text helpers with the legacy semantics (byte strings, 1-based Mid).
 // The Trim family removes spaces only. Counts and positions out of range are
 // clamped (a negative length is 0, a start before 1 is 1).

@@ -1,6 +1,5 @@
 #include "viewer3d/plan/emerald_steps.h"
 
-#include <cctype>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -19,32 +18,7 @@ constexpr char kNotANumber[] = "Please insert a number less than or equal to 1 a
 
 // A number as the labels and the file write it: sign, digits with one
 // point, an optional exponent; nothing else.
-bool IsNumberText(std::string_view t) {
-  size_t i = 0;
-  while (i < t.size() && t[i] == ' ') ++i;
-  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-  bool digits = false, point = false;
-  for (; i < t.size(); ++i) {
-    const char c = t[i];
-    if (std::isdigit(static_cast<unsigned char>(c))) {
-      digits = true;
-    } else if (c == '.' && !point) {
-      point = true;
-    } else {
-      break;
-    }
-  }
-  if (!digits) return false;
-  if (i < t.size() && (t[i] == 'E' || t[i] == 'e' || t[i] == 'D' || t[i] == 'd')) {
-    ++i;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-    const size_t start = i;
-    while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i;
-    if (i == start) return false;
-  }
-  while (i < t.size() && t[i] == ' ') ++i;
-  return i == t.size() && std::isfinite(vb::Val(t));
-}
+bool IsNumberText(std::string_view t) { return vb::IsNumericText(t) && std::isfinite(vb::Val(t)); }
 
 // The run of a step over its height; an angle of 0 is no step.
 double Inset(double height, double angle_deg) { return angle_deg == 0 ? 0 : height / std::tan(angle_deg * kDeg); }
