@@ -8,6 +8,7 @@
 #include <QPrinterInfo>
 #include <fstream>
 
+#include "platform/image/jpeg_file.h"
 #include "platform/raster/bmp.h"
 #include "platform/ui/window_print.h"
 #include "reports/ui/imagform.h"
@@ -130,6 +131,19 @@ TEST_F(ReportsImagePrintWindow, SaveWritesJpegUnderTheStonesNameAndLoadReadsItBa
   ASSERT_EQ(op.shown().size(), 1u);
   EXPECT_NE(op.shown()[0].text.find(kBadPictureName), std::string::npos);
   EXPECT_FALSE(fs::exists(dir.path / "a"));
+}
+
+TEST_F(ReportsImagePrintWindow, AFailedSaveIsToldTwiceAndTheOtherPictureIsStillSaved) {
+  fs::remove(dir.path / "u1.bmp");
+  auto& w = Show<ImagePrint>("imagform");
+  EXPECT_FALSE(w.Image1->HasPicture());  // no side picture: the control stays empty
+  w.Image1->SetPicture(QImage(32, 24, QImage::Format_RGB32));
+  fs::create_directory(dir.path / "K1P231.bmp");  // picture 0's name taken by a folder
+  w.FindMenu("save")->Click();
+  ASSERT_EQ(op.shown().size(), 2u);
+  EXPECT_EQ(op.shown()[0].text.rfind(image::kJpegSaveWarning, 0), 0u) << op.shown()[0].text;
+  EXPECT_EQ(op.shown()[1].text, "Failed to save the picture to the file: 'K1P231.bmp'");
+  EXPECT_EQ(FileBytes(dir.path / "K1P232.bmp").substr(0, 2), "\xFF\xD8");
 }
 
 TEST_F(ReportsImagePrintWindow, PrintLeavesTheButtonOutAndCloses) {
