@@ -21,6 +21,7 @@ bench::BenchWiring BenchWiringOf(const SharedState& s) {
     w.base = s.acq.PortBase;
   }
   w.bruting = s.shell.settings.BruterMachine == 1;
+  w.fancy_bruter = s.shell.settings.FancyBruter == 1;
   return w;
 }
 

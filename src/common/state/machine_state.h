@@ -1,6 +1,7 @@
 #pragma once
 // Process-wide values owned by the machine room: marking head readouts and
 // speeds, homing, the bruting machine's run state.
+#include <array>
 #include <cstdint>
 
 namespace dorva {
@@ -28,7 +29,30 @@ struct MachineState {
   int16_t BruterOperation = 0;
   int16_t FeedReverse = 0;
   int16_t RunOver = 0;
-  double RunStartTime = 0;    // seconds of the day, shown only
+  double RunStartTime = 0;    // clock seconds (Clock::Now) of the run's start
+
+  // The bruting machine's run state; times are clock seconds (Clock::Now),
+  // so a run over midnight counts on.
+  int16_t BruterRunMode = 0;        // 0 idle, 1 auto-stop, 2 feed, 3 no-feed
+  int16_t BruterPaused = 0;         // 1 after a pause of a run: the next start continues its time
+  double PausedElapsed = 0;         // run seconds counted when it was paused
+  int16_t ReverseBrakePending = 0;  // the motor ran in reverse: stopping brakes first
+  int16_t ZoetingPhase = 0;
+  int32_t FeedCount = 0;            // feed steps of this run, 0.5 micrometre each
+  double LastFeedTime = 0, LastTickTime = 0, LastCheckTime = 0, LastAlternationTime = 0, ZoetStartTime = 0;
+  bool CheckDue = false;            // the auto-stop start: the first cycle checks at once
+  int16_t AlternateFlag = 0;        // 1 = the reverse half of the alternation
+  int16_t StartBlink = 0;
+  int16_t BrutingAxisAligned = 0;
+
+  // The camera check of the girdle: per frame the girdle edge column and
+  // the second edge (the second piece's, or the plan's left girdle end),
+  // and their extremes (reset to 5 and 999 before a check).
+  static constexpr int kCheckFrames = 10;
+  std::array<double, kCheckFrames> CheckEdge{};
+  std::array<int16_t, kCheckFrames> CheckEdgeB{};
+  double CheckMaxRight = 5, CheckMinRight = 999;
+  double CheckMaxB = 5, CheckMinB = 999;
 
   // Marking parameters of "para.txt" besides the axis values above.
   int16_t LaserWarmUp = 0;        // x 500 delay units after the laser goes on

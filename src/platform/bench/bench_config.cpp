@@ -98,6 +98,7 @@ ParsedBenchConfig ParseBenchConfig(std::string_view text, const std::string& nam
          return true;
        }},
       {"height_switch", whole(c.height_switch)},
+      {"spindle_rpm", optReal(c.spindle_rpm, false)},
       {"focus_switch", whole(c.focus_switch)},
   };
   int line = 0;

@@ -9,6 +9,7 @@
 //   steps_per_eighth_turn=, turn_sense= (1 or -1), width=, height=
 //   noise= (sigma, grey levels), seed=, laser_inverted= (0/1)
 //   height_switch=, focus_switch= (half-steps from power-on to the home switch)
+//   spindle_rpm=          the bruting machine's spindle while it turns (3000)
 // The camera's scale, axis and plate not given are the bench's own (the
 // bench constants), whatever a station's calibration says; its frame size
 // and the turn's steps not given come from the calibration at start-up.
@@ -38,6 +39,7 @@ struct BenchConfig {
   bool laser_inverted = false;
   int32_t height_switch = 300;
   int32_t focus_switch = 300;
+  std::optional<double> spindle_rpm;
 };
 
 struct ParsedBenchConfig {

@@ -54,6 +54,8 @@ VirtualMachineConfig MachineConfig(const BenchSetup& setup, const BenchWiring& w
   c.wiring = wiring.wiring;
   c.base = wiring.base;
   c.bruting = wiring.bruting;
+  c.fancy_bruter = wiring.fancy_bruter;
+  if (setup.config.spindle_rpm) c.spindle_rpm = *setup.config.spindle_rpm;
   c.steps_per_turn = setup.geometry.steps_per_turn;
   c.turn_sense = setup.geometry.turn_sense;
   c.laser_inverted = setup.config.laser_inverted;
@@ -94,7 +96,15 @@ CameraView VirtualBench::View() const {
   v.angle = machine_.angle_degrees();
   v.top = machine_.top_view();
   v.laser_band = machine_.laser_on() && !machine_.lights_on();
-  if (machine_.config().bruting) v.clip_radius = std::max(0.0, camera_.max_radius() - machine_.feed_um() / 1000.0);
+  v.back_light = back_light_;
+  if (machine_.config().bruting) {
+    // The bruting machine's byte carries its own controls: no laser, and
+    // the view selector only on the fancy bruter.
+    v.clip_radius = std::max(0.0, camera_.max_radius() - machine_.feed_um() / 1000.0);
+    v.laser_band = false;
+    v.top = machine_.config().fancy_bruter && machine_.top_view();
+    v.front_lit = machine_.front_lamp();
+  }
   v.brightness = brightness_;
   v.contrast = contrast_;
   return v;

@@ -2,7 +2,8 @@
 // The simulated camera: renders the bench stone as the side camera (the
 // orthographic projection at the turntable angle) or the top camera sees it,
 // dark on the back-lit ground, or, with the lights off and the laser on, the
-// laser light-section band. Pixel (c, r) covers [c, c+1) x [r, r+1); the
+// laser light-section band; on the fancy bruter, lit from the front, bright
+// on a dark ground. Pixel (c, r) covers [c, c+1) x [r, r+1); the
 // axis column, the plate's row and the top camera's centre lie at their
 // pixels' centres (c + 0.5, r + 0.5), where the calibration puts them; edges
 // are area-coverage; seeded noise; the card's levels act linearly.
@@ -22,6 +23,10 @@ struct CameraView {
   bool top = false;      // the top camera (view selector bit 4)
   bool laser_band = false;
   double clip_radius = INFINITY;  // mm from the axis left by bruting
+  // The fancy bruter's front lamp: the stone bright on a dark ground.
+  bool front_lit = false;
+  // The back light off (and no front lamp): a dark frame, no silhouette.
+  bool back_light = true;
   int brightness = 128;  // the card's levels, 128 neutral
   int contrast = 128;
 };

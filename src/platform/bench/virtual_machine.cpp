@@ -1,5 +1,7 @@
 #include "platform/bench/virtual_machine.h"
 
+#include <cmath>
+
 namespace dorva::bench {
 
 namespace {
@@ -16,6 +18,10 @@ VirtualMachine::VirtualMachine(const VirtualMachineConfig& config, const Clock* 
     : config_(config), clock_(clock) {}
 
 double VirtualMachine::angle_degrees() const {
+  if (config_.bruting) {
+    const double turned = spindle_on_ ? (Now() - spindle_since_) * config_.spindle_rpm * 6.0 : 0.0;
+    return std::fmod(spindle_degrees_ + turned, 360.0);
+  }
   int32_t perTurn = config_.steps_per_turn > 0 ? config_.steps_per_turn : 1600;
   return config_.turn_sense * static_cast<double>(turntable_steps_) * 360.0 / perTurn;
 }
@@ -54,10 +60,19 @@ void VirtualMachine::LatchOutput(uint8_t value) {
   const bool laser_before = laser_on();
   output_ = value;
   if (laser_on() != laser_before) Sample();
-  if (config_.bruting) patterns_.push_back({Now(), value});
+  if (config_.bruting) {
+    patterns_.push_back({Now(), value});
+    const bool on = config_.fancy_bruter ? (value & 32) != 0 : (value & 32) == 0;
+    if (spindle_on_) spindle_degrees_ = std::fmod(spindle_degrees_ + (Now() - spindle_since_) * config_.spindle_rpm * 6.0, 360.0);
+    spindle_on_ = on;
+    spindle_since_ = Now();
+  }
   int step = Advance(turntable_phase_, value & 15, "turntable");
   if (config_.bruting) {
-    if (step > 0) ++feed_steps_;
+    if (step > 0) {
+      ++feed_steps_;
+      feed_log_.push_back({Now(), feed_um()});
+    }
   } else {
     turntable_steps_ += step;
     if (step != 0) Sample();

@@ -29,6 +29,11 @@ struct VirtualMachineConfig {
   bool height_reversed = false;
   bool focus_reversed = false;
   bool bruting = false;            // motor 1 feeds the bruting wheel instead of turning the table
+  // The bruting machine's spindle: it turns while the pattern drives it
+  // (bit 5 clear on the plain bruter, where bit 5 stops and brakes; bit 5
+  // set on the fancy bruter, where it also lights the front lamp).
+  bool fancy_bruter = false;
+  double spindle_rpm = 3000;
 };
 
 class VirtualMachine : public port::MachinePort {
@@ -85,6 +90,15 @@ class VirtualMachine : public port::MachinePort {
   const std::vector<HeadSample>& head_log() const { return head_log_; }
   void clear_head_log() { head_log_.clear(); }
 
+  // Every feed step while bruting: its time and the feed so far.
+  struct FeedSample {
+    double time = 0;
+    double um = 0;
+  };
+  const std::vector<FeedSample>& feed_log() const { return feed_log_; }
+  // While bruting: whether the spindle turns, and the fancy bruter's front lamp.
+  bool spindle_turning() const { return spindle_on_; }
+  bool front_lamp() const { return config_.bruting && config_.fancy_bruter && (output_ & 32); }
   const VirtualMachineConfig& config() const { return config_; }
   void set_config(const VirtualMachineConfig& config) { config_ = config; }
 
@@ -110,6 +124,9 @@ class VirtualMachine : public port::MachinePort {
   std::vector<Pattern> patterns_;
   bool head_log_on_ = false;
   std::vector<HeadSample> head_log_;
+  std::vector<FeedSample> feed_log_;
+  bool spindle_on_ = false;
+  double spindle_since_ = 0, spindle_degrees_ = 0;  // degrees turned before spindle_since_
 };
 
 // The low-nibble phase index of a winding pattern, -1 for none of the eight.

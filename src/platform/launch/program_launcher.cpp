@@ -18,21 +18,97 @@ bool IsBatchFile(const fs::path& program) {
   return ext == ".bat";
 }
 
-Status DetachedLauncher::Start(const fs::path& program, const fs::path& working_folder) {
-  const bool batch = IsBatchFile(program);
+namespace {
+
+// What both starts need made before fork: after it only async-signal-safe
+// calls are allowed.
+struct ExecPlan {
+  bool batch = false;
+  std::string path, folder, prog_name;
+  char* argv_sh[3] = {nullptr, nullptr, nullptr};
+  char* argv_direct[2] = {nullptr, nullptr};
+};
+
+char kSh[] = "/bin/sh";
+char kShName[] = "sh";
+
+Status Prepare(const fs::path& program, const fs::path& working_folder, ExecPlan& plan) {
+  plan.batch = IsBatchFile(program);
   std::error_code ec;
   if (!fs::is_regular_file(program, ec)) return FileErrorFromErrno(ENOENT);
-  if (::access(program.c_str(), batch ? R_OK : X_OK) != 0) return FileErrorFromErrno(errno);
+  if (::access(program.c_str(), plan.batch ? R_OK : X_OK) != 0) return FileErrorFromErrno(errno);
+  plan.path = program.string();
+  plan.folder = working_folder.string();
+  plan.prog_name = program.filename().string();
+  plan.argv_sh[0] = kShName;
+  plan.argv_sh[1] = plan.path.data();
+  plan.argv_direct[0] = plan.prog_name.data();
+  return Success();
+}
 
-  // Everything the children need is made before fork: after it only
-  // async-signal-safe calls are allowed.
-  const std::string path = program.string();
-  const std::string folder = working_folder.string();
-  static char sh[] = "/bin/sh";
-  static char sh_name[] = "sh";
-  std::string prog_name = program.filename().string();
-  char* argv_sh[] = {sh_name, const_cast<char*>(path.c_str()), nullptr};
-  char* argv_direct[] = {prog_name.data(), nullptr};
+// In the child: the folder, then the program; a failure goes down the pipe.
+[[noreturn]] void ExecOrReport(const ExecPlan& plan, int report) {
+  if (!plan.folder.empty() && ::chdir(plan.folder.c_str()) != 0) {
+    const int err = errno;
+    (void)!::write(report, &err, sizeof err);
+    ::_exit(127);
+  }
+  if (plan.batch) {
+    ::execv(kSh, const_cast<char* const*>(plan.argv_sh));
+  } else {
+    ::execv(plan.path.c_str(), const_cast<char* const*>(plan.argv_direct));
+  }
+  const int err = errno;
+  (void)!::write(report, &err, sizeof err);
+  ::_exit(127);
+}
+
+// The errno the child sent before exec failed, 0 when exec went through.
+int ReadReport(int report) {
+  int child_errno = 0;
+  ssize_t got = 0;
+  do {
+    got = ::read(report, &child_errno, sizeof child_errno);
+  } while (got < 0 && errno == EINTR);
+  ::close(report);
+  return got == static_cast<ssize_t>(sizeof child_errno) ? child_errno : 0;
+}
+
+class ChildProgram : public WatchedProgram {
+ public:
+  explicit ChildProgram(pid_t pid) : pid_(pid) {}
+  bool Running() override {
+    if (pid_ <= 0) return false;
+    int status = 0;
+    pid_t got = 0;
+    do {
+      got = ::waitpid(pid_, &status, WNOHANG);
+    } while (got < 0 && errno == EINTR);
+    if (got == 0) return true;
+    pid_ = 0;  // ended (and reaped), or no longer ours
+    return false;
+  }
+
+ private:
+  pid_t pid_;
+};
+
+class NeverRunning : public WatchedProgram {
+ public:
+  bool Running() override { return false; }
+};
+
+}  // namespace
+
+Result<std::unique_ptr<WatchedProgram>> ProgramLauncher::StartWatched(const fs::path& program,
+                                                                      const fs::path& working_folder) {
+  if (Status st = Start(program, working_folder); !st) return st.error();
+  return std::unique_ptr<WatchedProgram>(std::make_unique<NeverRunning>());
+}
+
+Status DetachedLauncher::Start(const fs::path& program, const fs::path& working_folder) {
+  ExecPlan plan;
+  if (Status st = Prepare(program, working_folder, plan); !st) return st;
 
   // The grandchild reports a failed exec through this pipe (closed on exec).
   int report[2];
@@ -49,36 +125,45 @@ Status DetachedLauncher::Start(const fs::path& program, const fs::path& working_
     ::close(report[0]);
     ::setsid();
     const pid_t runner = ::fork();
-    if (runner == 0) {
-      if (!folder.empty() && ::chdir(folder.c_str()) != 0) {
-        const int err = errno;
-        (void)!::write(report[1], &err, sizeof err);
-        ::_exit(127);
-      }
-      if (batch) {
-        ::execv(sh, argv_sh);
-      } else {
-        ::execv(path.c_str(), argv_direct);
-      }
-      const int err = errno;
-      (void)!::write(report[1], &err, sizeof err);
-      ::_exit(127);
-    }
+    if (runner == 0) ExecOrReport(plan, report[1]);
     ::_exit(runner < 0 ? 1 : 0);
   }
   ::close(report[1]);
   int status = 0;
   while (::waitpid(middle, &status, 0) < 0 && errno == EINTR) {
   }
-  int child_errno = 0;
-  ssize_t got = 0;
-  do {
-    got = ::read(report[0], &child_errno, sizeof child_errno);
-  } while (got < 0 && errno == EINTR);
-  ::close(report[0]);
+  const int child_errno = ReadReport(report[0]);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return Fail("The program could not be started", 5);
-  if (got == static_cast<ssize_t>(sizeof child_errno)) return FileErrorFromErrno(child_errno);
+  if (child_errno != 0) return FileErrorFromErrno(child_errno);
   return Success();
+}
+
+Result<std::unique_ptr<WatchedProgram>> DetachedLauncher::StartWatched(const fs::path& program,
+                                                                       const fs::path& working_folder) {
+  ExecPlan plan;
+  if (Status st = Prepare(program, working_folder, plan); !st) return st.error();
+  int report[2];
+  if (::pipe2(report, O_CLOEXEC) != 0) return FileErrorFromErrno(errno);
+  const pid_t child = ::fork();
+  if (child < 0) {
+    const int err = errno;
+    ::close(report[0]);
+    ::close(report[1]);
+    return FileErrorFromErrno(err);
+  }
+  if (child == 0) {
+    ::close(report[0]);
+    ::setsid();
+    ExecOrReport(plan, report[1]);
+  }
+  ::close(report[1]);
+  if (const int child_errno = ReadReport(report[0]); child_errno != 0) {
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    return FileErrorFromErrno(child_errno);
+  }
+  return std::unique_ptr<WatchedProgram>(std::make_unique<ChildProgram>(child));
 }
 
 }  // namespace dorva

@@ -5,10 +5,19 @@
 // other file is run directly. No shell command line is ever built and no
 // arguments are passed, so no text of ours can become part of a command.
 #include <filesystem>
+#include <memory>
+#include <sys/types.h>
 
 #include "platform/runtime/result.h"
 
 namespace dorva {
+
+// A program started to be watched: whether it still runs.
+class WatchedProgram {
+ public:
+  virtual ~WatchedProgram() = default;
+  virtual bool Running() = 0;
+};
 
 class ProgramLauncher {
  public:
@@ -16,6 +25,11 @@ class ProgramLauncher {
   // Starts program with working_folder as its current folder. Fails when
   // the program cannot be started (missing, not runnable).
   virtual Status Start(const std::filesystem::path& program, const std::filesystem::path& working_folder) = 0;
+  // The same, for a caller that must not start it again while it runs. A
+  // launcher that cannot watch what it starts answers a program that is
+  // never running.
+  virtual Result<std::unique_ptr<WatchedProgram>> StartWatched(const std::filesystem::path& program,
+                                                               const std::filesystem::path& working_folder);
 };
 
 // The real one: fork, new session, fork again, exec; the middle process is
@@ -23,6 +37,11 @@ class ProgramLauncher {
 class DetachedLauncher : public ProgramLauncher {
  public:
   Status Start(const std::filesystem::path& program, const std::filesystem::path& working_folder) override;
+  // One fork only: the program stays our child, so whether it runs can be
+  // asked (which also reaps it once it ended). One still running when its
+  // handle goes is left to run.
+  Result<std::unique_ptr<WatchedProgram>> StartWatched(const std::filesystem::path& program,
+                                                       const std::filesystem::path& working_folder) override;
 };
 
 // Whether the file is started through /bin/sh (".bat" in any letter case).

@@ -22,6 +22,14 @@ void OutputsOff(ShellContext& c) {
   for (int i = 0; i < 3; ++i) c.devices.WritePortByte(s.acq.OutputLatch);
 }
 
+// A bruting run going or paused is stopped as key "A" does (brake, final
+// pattern) before the outputs are put at rest.
+void StopBrutingRun(ShellContext& c) {
+  const MachineState& m = c.s.machine;
+  if (c.s.shell.settings.BruterMachine == 1 && (m.BruterRunMode != 0 || m.BruterRunning == 1))
+    c.machine().StopBruter(1);
+}
+
 }  // namespace
 
 void RunShutdown(ShellContext& c) {
@@ -34,6 +42,7 @@ void RunShutdown(ShellContext& c) {
   if (!s.shell.StartupDone) {
     // Nothing was read yet that could be written back: only the machine is
     // put at rest.
+    step("bruter", [&] { StopBrutingRun(c); });
     step("outputs", [&] { OutputsOff(c); });
     step("serial", [&] { c.devices.CloseSerial(); });
     c.desktop.EndProgram(1);
@@ -44,6 +53,7 @@ void RunShutdown(ShellContext& c) {
   step("1", [&] {
     if (s.shell.settings.AngleReaderPort > 0) c.devices.CloseSerial();
   });
+  step("bruter", [&] { StopBrutingRun(c); });
   step("2", [&] { c.devices.SendMciCommand("close vb"); });
   step("3", [&] { OutputsOff(c); });
   step("4", [&] { c.devices.CloseCaptureWindow(); });

@@ -51,9 +51,10 @@ StationDevices::Rig& StationDevices::rig() {
   }
   // The bruting machine's wiring follows the settings once they are read.
   bench::VirtualMachineConfig config = rig_->bench->machine().config();
-  const bool bruting = s_.shell.settings.BruterMachine == 1;
-  if (config.bruting != bruting) {
+  const bool bruting = s_.shell.settings.BruterMachine == 1, fancy = s_.shell.settings.FancyBruter == 1;
+  if (config.bruting != bruting || config.fancy_bruter != fancy) {
     config.bruting = bruting;
+    config.fancy_bruter = fancy;
     rig_->bench->machine().set_config(config);
   }
   return *rig_;

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QAction>
 #include <QDesktopServices>
+#include <QMenu>
 #include <QProcess>
 #include <QUrl>
 #include <cstdio>
@@ -15,6 +17,8 @@
 #include "platform/ui/desktop_grab.h"
 #include "machine/machine_room.h"
 #include "machine/ui/marking_windows.h"
+#include "machine/ui/main16.h"
+#include "platform/launch/program_launcher.h"
 #include "planning/services.h"
 #include "planning/ui/dianm.h"
 #include "planning/ui/main11.h"
@@ -37,6 +41,7 @@
 #include "shell/ui/qt_shell_windows.h"
 #include "shell/ui/records_room.h"
 #include "shell/ui/reports_room.h"
+#include "shell/ui/shell_bruting_host.h"
 #include "shell/ui/tool_windows.h"
 #include "viewer3d/plan/ui/form2.h"
 #include "viewer3d/scene_viewer.h"
@@ -231,8 +236,10 @@ struct Workstation::Parts {
         record_settings(settings_ctx),
         planning(state, core, core.display()),
         viewer(state, op, core, paths),
+        bruting_host(ctx, devices, windows, host, clock),
         marking(state, paths, op, core),
-        bruting(state, core),
+        bruting(state, paths, op, bruting_host,
+                options.launcher ? *options.launcher : static_cast<ProgramLauncher&>(launcher)),
         machine(marking, bruting, core),
         records(ctx, core, forms, devices, clock, records::FileHooks{options.write, {}}),
         reports(ctx, forms, devices, windows),
@@ -295,9 +302,18 @@ struct Workstation::Parts {
     forms.Register<PresetWindow>("main13", &state, capture, acquisition::PresetLevels::Preset::kLive,
                                  std::string(acquisition::ui::kLivePresetCaption),
                                  std::function<void()>([this] { windows.SetMenuChecked("autwin", -1, false); }));
-    placeholder("main16", Spec{"Zentrix PANEL", "Autocy", 4500, 3000,
-                               {{"Label13", 0}, {"Label13", 1}, {"Label13", 2}, {"Label13", 3}, {"Label9", 0},
-                                {"Label9", 1}}});
+    panel = {&state,
+             [this](int character) { ctx.dispatcher().CharKeyCommand(character); },
+             [this](int key_code, int shift) { ctx.dispatcher().HotKeyCommand(key_code, shift); },
+             [this] { core.ShowMainWindow(); },
+             [this](int x, int y) {
+               ui::Form* m = forms.Find("main1");
+               ui::Menu* operations = m ? m->FindMenu("mdrs1") : nullptr;
+               if (operations && operations->action() && operations->action()->menu())
+                 operations->action()->menu()->popup(QPoint(x, y));
+             },
+             [this] { windows.SetMenuChecked("Autocy", -1, false); }};
+    forms.Register<machine::ui::Main16>("main16", &panel);
     placeholder("labo", Spec{"Labs Window ", "labwin", 4500, 2400, {}});
     marking_windows = {&state, &marking, &core, &paths,
                        [this](const std::string& window) {
@@ -331,6 +347,8 @@ struct Workstation::Parts {
   PlanningRoom planning;
   fitting::LeastFitting fitting;
   viewer3d::SceneViewer viewer;
+  ShellBrutingHost bruting_host;
+  DetachedLauncher launcher;
   machine::MarkingMachine marking;
   machine::BrutingMachine bruting;
   machine::MachineRoom machine;
@@ -339,6 +357,7 @@ struct Workstation::Parts {
   ReportsRoom reports;
   RefreshOnlyDispatcher dispatcher;
   MainPictureOverlay overlay;
+  machine::ui::PanelServices panel;
   NoPictureMouse no_mouse;
   ForwardMouse mouse;
   ToolBarResults toolbar_results;
@@ -363,6 +382,7 @@ ShellCore& Workstation::core() { return p_->core; }
 StationDevices& Workstation::devices() { return p_->devices; }
 RecordSettingsLoader& Workstation::settings() { return p_->record_settings; }
 machine::MachineRoom& Workstation::machine() { return p_->machine; }
+Clock& Workstation::clock() { return p_->clock; }
 fitting::LeastFitting* Workstation::least_fitting() {
   return p_->ctx.seams.fitting == &p_->fitting ? &p_->fitting : nullptr;
 }

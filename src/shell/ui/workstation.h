@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "common/shared_state.h"
+#include "platform/launch/program_launcher.h"
 #include "platform/operator/operator.h"
+#include "platform/runtime/clock.h"
 #include "platform/port/machine_port.h"
 #include "platform/ui/forms.h"
 #include "shell/commands/picture_mouse.h"
@@ -64,6 +66,8 @@ struct WorkstationOptions {
   CommandDispatcher* dispatcher = nullptr;
   PictureMouse* mouse = nullptr;
   SerialPort* serial = nullptr;
+  // What starts the bruting machine's run-over sound; null: the system's.
+  ProgramLauncher* launcher = nullptr;
   // The low-level write of the settings and shut-down saves (tests).
   std::function<ssize_t(int fd, const void* data, std::size_t size)> write;
   // What the end of the program does; null: leave the event loop.
@@ -90,6 +94,8 @@ class Workstation {
   StationDevices& devices();
   RecordSettingsLoader& settings();
   machine::MachineRoom& machine();
+  // The clock of the runs (with time scale 0 a wait only moves it on).
+  Clock& clock();
   // The least services in use (null when another was handed in).
   fitting::LeastFitting* least_fitting();
   viewer3d::SceneViewer* scene_viewer();
