@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 
-#include "platform/raster/bmp.h"
 #include "platform/runtime/palette.h"
 #include "platform/runtime/vb_number.h"
 #include "platform/runtime/vb_text.h"
@@ -262,8 +261,9 @@ std::optional<double> ScanMarkedFrame(CheckRig& rig, double row, double& edge_b)
 }
 
 // The fancy check's frame: from 5 columns inside Plan-1's left girdle end
-// outwards, the first column darker than the threshold (the green byte),
-// turned into the column of the right girdle end it stands for.
+// outwards, the first column darker than the threshold (the green byte)
+// past the lit stone, turned into the column of the right girdle end it
+// stands for. A scan that never crosses the stone (a dark frame) has no edge.
 std::optional<double> ScanFancyFrame(CheckRig& rig, double row) {
   const SharedState& s = rig.s;
   const CalibrationValues& c = s.shell.calibration;
@@ -271,25 +271,23 @@ std::optional<double> ScanFancyFrame(CheckRig& rig, double row) {
   const raster::Image& p = rig.host.Picture2();
   const int64_t y = static_cast<int64_t>(Whole(row) - c.CaptureOffsetY);
   const int64_t x0 = static_cast<int64_t>(plan.left_end());
+  bool stone = false;
   for (int i = -5; i <= 50; ++i) {
     const int32_t colour = p.GetPixel(x0 - i, y);
     if (colour < 0) return std::nullopt;
-    if (GreenByte(colour) < c.SilhouetteThreshold)
+    if (GreenByte(colour) >= c.SilhouetteThreshold) {
+      stone = true;
+    } else if (stone) {
       return plan.side_x + plan.d * 0.5 - 1 - c.EdgeOffsetX + c.GraphOffsetX + i + c.CaptureOffsetX;
+    }
   }
   return std::nullopt;
 }
 
-// The fancy check's capture frame goes through "1.bmp" as the overlay's does.
+// The fancy check's capture frame, between its wait and the scan.
 bool GrabFancyCaptureFrame(CheckRig& rig) {
   rig.host.DelayLoop(kFrameWait);
-  if (!rig.host.GrabFrame()) return false;
-  Result<std::filesystem::path> file = rig.paths.Resolve("1.bmp");
-  if (!file || !raster::SavePictureFile(rig.host.Picture2(), *file)) return false;
-  Result<raster::Image> back = raster::LoadPictureFile(*file);
-  if (!back) return false;
-  rig.host.Picture2() = std::move(*back);
-  return true;
+  return rig.host.GrabFrame();
 }
 
 }  // namespace

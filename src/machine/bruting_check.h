@@ -14,14 +14,12 @@
 // the caller reset them.
 #include "common/shared_state.h"
 #include "machine/bruting_host.h"
-#include "platform/runtime/path_layer.h"
 
 namespace dorva::machine {
 
 struct CheckRig {
   SharedState& s;
   BrutingHost& host;
-  const PathLayer& paths;
 };
 
 // The check the settings choose: BrutingCheckMarked while OldEdgeScan is

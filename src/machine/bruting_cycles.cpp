@@ -45,7 +45,7 @@ void BrutingMachine::FeedCycleTick() {
 }
 
 bool BrutingMachine::Check() {
-  CheckRig rig{s_, host_, paths_};
+  CheckRig rig{s_, host_};
   if (RunBrutingCheck(rig)) return true;
   // A blind camera never lets the machine feed: the run waits for the operator.
   PauseBruter(1);
@@ -154,7 +154,7 @@ void BrutingMachine::EndAutoStop() {
   MachineState& m = s_.machine;
   ShowPictureFile("over1.bmp");
   ShowRunOver();
-  CheckRig rig{s_, host_, paths_};
+  CheckRig rig{s_, host_};
   RunBrutingCheck(rig);
   ShowBrutingCheck(s_, host_);
   m.ZoetingPhase = 0;
@@ -172,7 +172,7 @@ void BrutingMachine::FinishSecondPiece() {
   MachineState& m = s_.machine;
   host_.ShowOnMainPicture(PictureFile("over2.bmp"));
   ShowRunOver();
-  CheckRig rig{s_, host_, paths_};
+  CheckRig rig{s_, host_};
   RunBrutingCheck(rig);
   m.ZoetingPhase = 0;
   m.BruterRunMode = 0;

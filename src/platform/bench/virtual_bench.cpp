@@ -96,7 +96,7 @@ CameraView VirtualBench::View() const {
   v.angle = machine_.angle_degrees();
   v.top = machine_.top_view();
   v.laser_band = machine_.laser_on() && !machine_.lights_on();
-  v.back_light = back_light_;
+  v.lights = lights_;
   if (machine_.config().bruting) {
     // The bruting machine's byte carries its own controls: no laser, and
     // the view selector only on the fancy bruter.

@@ -79,8 +79,9 @@ class VirtualBench : public port::CaptureDriver, public port::CaptureCard {
   int16_t brightness() const { return brightness_; }
   int16_t contrast() const { return contrast_; }
 
-  // The back light; off, the camera sees a dark frame (a blind camera).
-  void set_back_light(bool on) { back_light_ = on; }
+  // The lights (back light and the fancy bruter's lamp); off, the camera
+  // sees a dark frame (a blind camera).
+  void set_lights(bool on) { lights_ = on; }
 
   // A driver that is not there fails its connect (as with no camera).
   void set_driver_present(bool present) { driver_present_ = present; }
@@ -95,7 +96,7 @@ class VirtualBench : public port::CaptureDriver, public port::CaptureCard {
   std::function<CalibrationSeed()> pending_calibration_;
   int16_t brightness_ = 128, contrast_ = 128;
   bool driver_present_ = true, connected_ = false, overlay_on_ = false;
-  bool back_light_ = true;
+  bool lights_ = true;
 };
 
 }  // namespace dorva::bench

@@ -321,7 +321,7 @@ size_t VirtualCamera::NoiseOffset(const CameraView& view) {
     key = SplitMix(key);
   };
   mix(static_cast<uint64_t>(std::llround(std::remainder(view.angle, 360.0) * 1e6)));
-  mix((view.top ? 1u : 0u) | (view.laser_band ? 2u : 0u) | (view.front_lit ? 4u : 0u) | (view.back_light ? 0u : 8u));
+  mix((view.top ? 1u : 0u) | (view.laser_band ? 2u : 0u) | (view.front_lit ? 4u : 0u) | (view.lights ? 0u : 8u));
   mix(std::isfinite(view.clip_radius) ? static_cast<uint64_t>(std::llround(view.clip_radius * 1e6)) : ~0ull);
   mix(static_cast<uint64_t>(static_cast<uint32_t>(view.brightness)) << 32 | static_cast<uint32_t>(view.contrast));
   // Live video renders one view for as long as it runs: forget old views
@@ -368,7 +368,7 @@ void VirtualCamera::Render(const CameraView& view, raster::Image& frame) {
     }
     return;
   }
-  if (!view.back_light && !view.front_lit) {
+  if (!view.lights) {
     const double dark = level(kDarkLevel);
     for (int32_t r = 0; r < H; ++r) {
       raster::Colour* row = frame.Row(r);

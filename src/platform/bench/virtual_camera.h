@@ -25,8 +25,8 @@ struct CameraView {
   double clip_radius = INFINITY;  // mm from the axis left by bruting
   // The fancy bruter's front lamp: the stone bright on a dark ground.
   bool front_lit = false;
-  // The back light off (and no front lamp): a dark frame, no silhouette.
-  bool back_light = true;
+  // The bench's lights off: a dark frame, no silhouette.
+  bool lights = true;
   int brightness = 128;  // the card's levels, 128 neutral
   int contrast = 128;
 };
