@@ -22,6 +22,8 @@ bench::BenchWiring BenchWiringOf(const SharedState& s) {
   }
   w.bruting = s.shell.settings.BruterMachine == 1;
   w.fancy_bruter = s.shell.settings.FancyBruter == 1;
+  // The machine is wired so that the program's forward steps feed.
+  w.feed_sense = s.shell.settings.Motor1Reversed == 1 ? -1 : 1;
   return w;
 }
 

@@ -55,6 +55,7 @@ VirtualMachineConfig MachineConfig(const BenchSetup& setup, const BenchWiring& w
   c.base = wiring.base;
   c.bruting = wiring.bruting;
   c.fancy_bruter = wiring.fancy_bruter;
+  c.feed_sense = wiring.feed_sense;
   if (setup.config.spindle_rpm) c.spindle_rpm = *setup.config.spindle_rpm;
   c.steps_per_turn = setup.geometry.steps_per_turn;
   c.turn_sense = setup.geometry.turn_sense;
@@ -100,7 +101,7 @@ CameraView VirtualBench::View() const {
   if (machine_.config().bruting) {
     // The bruting machine's byte carries its own controls: no laser, and
     // the view selector only on the fancy bruter.
-    v.clip_radius = std::max(0.0, camera_.max_radius() - machine_.feed_um() / 1000.0);
+    v.clip_radius = std::max(0.0, camera_.max_radius() - machine_.cut_um() / 1000.0);
     v.laser_band = false;
     v.top = machine_.config().fancy_bruter && machine_.top_view();
     v.front_lit = machine_.front_lamp();

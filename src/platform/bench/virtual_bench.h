@@ -42,6 +42,7 @@ struct BenchWiring {
   int32_t base = 888;
   bool bruting = false;
   bool fancy_bruter = false;
+  int feed_sense = 1;  // motor 1's feeding phase direction on the bruting machine
 };
 
 class VirtualBench : public port::CaptureDriver, public port::CaptureCard {

@@ -1,5 +1,6 @@
 #include "platform/bench/virtual_machine.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace dorva::bench {
@@ -69,8 +70,9 @@ void VirtualMachine::LatchOutput(uint8_t value) {
   }
   int step = Advance(turntable_phase_, value & 15, "turntable");
   if (config_.bruting) {
-    if (step > 0) {
-      ++feed_steps_;
+    if (step != 0) {
+      feed_steps_ += step * (config_.feed_sense < 0 ? -1 : 1);
+      deepest_steps_ = std::max(deepest_steps_, feed_steps_);
       feed_log_.push_back({Now(), feed_um()});
     }
   } else {

@@ -34,6 +34,9 @@ struct VirtualMachineConfig {
   // set on the fancy bruter, where it also lights the front lamp).
   bool fancy_bruter = false;
   double spindle_rpm = 3000;
+  // The phase direction of motor 1 that feeds the stone to the wheel (+1
+  // or -1); steps the other way back it off.
+  int feed_sense = 1;
 };
 
 class VirtualMachine : public port::MachinePort {
@@ -61,6 +64,9 @@ class VirtualMachine : public port::MachinePort {
   int32_t height_steps() const { return height_steps_; }
   int32_t focus_steps() const { return focus_steps_; }
   double feed_um() const { return feed_steps_ * kFeedPerStepUm; }
+  // The deepest feed so far: what the wheel took off (backing off gives
+  // nothing back).
+  double cut_um() const { return deepest_steps_ * kFeedPerStepUm; }
   // The eight inputs: idle 1; the height switch (bit 0) and the focus
   // switch (bit 4) read 0 once their axis is past the switch.
   uint8_t inputs() const;
@@ -118,7 +124,7 @@ class VirtualMachine : public port::MachinePort {
   uint8_t output_ = 0, axis_ = 0, data_ = 0, control_ = 0;
   bool output_seen_ = false;
   int turntable_phase_ = 0, height_phase_ = 0, focus_phase_ = 0;
-  int64_t turntable_steps_ = 0, feed_steps_ = 0;
+  int64_t turntable_steps_ = 0, feed_steps_ = 0, deepest_steps_ = 0;
   int32_t height_steps_ = 0, focus_steps_ = 0;
   std::vector<Event> log_;
   std::vector<Pattern> patterns_;

@@ -52,9 +52,11 @@ StationDevices::Rig& StationDevices::rig() {
   // The bruting machine's wiring follows the settings once they are read.
   bench::VirtualMachineConfig config = rig_->bench->machine().config();
   const bool bruting = s_.shell.settings.BruterMachine == 1, fancy = s_.shell.settings.FancyBruter == 1;
-  if (config.bruting != bruting || config.fancy_bruter != fancy) {
+  const int feed_sense = s_.shell.settings.Motor1Reversed == 1 ? -1 : 1;
+  if (config.bruting != bruting || config.fancy_bruter != fancy || config.feed_sense != feed_sense) {
     config.bruting = bruting;
     config.fancy_bruter = fancy;
+    config.feed_sense = feed_sense;
     rig_->bench->machine().set_config(config);
   }
   return *rig_;

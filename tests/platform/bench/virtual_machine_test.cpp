@@ -142,14 +142,28 @@ TEST(VirtualMachineTest, BrutingFeedsAndLogsPatternsWithTime) {
     vm.CardOut(769, static_cast<uint8_t>(seq[i % 8] | 64));
   }
   clock.Advance(1);
-  vm.CardOut(769, static_cast<uint8_t>(seq[5] | 64));  // one back: no feed
+  vm.CardOut(769, static_cast<uint8_t>(seq[5] | 64));  // one back: backs off, gives nothing back
   clock.Advance(1);
   vm.CardOut(769, 96);
-  EXPECT_DOUBLE_EQ(vm.feed_um(), 3.0);
+  EXPECT_DOUBLE_EQ(vm.feed_um(), 2.5);
+  EXPECT_DOUBLE_EQ(vm.cut_um(), 3.0);
   EXPECT_DOUBLE_EQ(vm.angle_degrees(), 0.0);
   ASSERT_EQ(vm.patterns().size(), 8u);
   EXPECT_DOUBLE_EQ(vm.patterns().back().time, 8.0);
   EXPECT_EQ(vm.patterns().back().value, 96);
+}
+
+TEST(VirtualMachineTest, ABrutingMachineWiredTheOtherWayFeedsOnFallingPhases) {
+  VirtualClock clock;
+  VirtualMachineConfig config;
+  config.bruting = true;
+  config.feed_sense = -1;
+  VirtualMachine vm(config, &clock);
+  const uint8_t seq[8] = {3, 2, 6, 4, 12, 8, 9, 1};
+  for (int i = 8; i >= 3; --i) vm.CardOut(769, static_cast<uint8_t>(seq[i % 8] | 64));
+  EXPECT_DOUBLE_EQ(vm.feed_um(), 2.5);
+  ASSERT_EQ(vm.feed_log().size(), 5u);
+  EXPECT_DOUBLE_EQ(vm.feed_log().back().um, 2.5);
 }
 
 }  // namespace

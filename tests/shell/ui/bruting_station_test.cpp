@@ -141,7 +141,6 @@ TEST(bruting_Station, AnAutoStopRunBrutesAStone03MmOverThePlanDownToItAndStopsBy
   while (b.s().machine.BruterRunMode != 0 && ticks < 60) {
     b.Tick();
     ++ticks;
-    std::cerr << ticks << " max " << b.s().machine.CheckMaxRight << " min " << b.s().machine.CheckMinRight << " sidex " << b.s().plan.SideX[0] << " D " << b.s().plan.Diameter[0] << " feed " << b.vm().feed_um() << " zoet " << b.s().machine.ZoetingPhase << " " << b.panel().Label13(2).Caption() << " now " << b.st.ws->clock().Now() << " zpos " << b.s().plan.ZPos[0] << " off " << b.s().shell.calibration.BruterOffTime << " count " << b.s().machine.FeedCount << " lastfeed " << b.s().machine.LastFeedTime << " L " << b.s().shell.calibration.BruterLimit1 << "," << b.s().shell.calibration.BruterLimit2 << " bruting " << b.vm().config().bruting << " cur " << b.s().CurrentPlan << "\n";
   }
   ASSERT_EQ(b.s().machine.BruterRunMode, 0) << "the run did not stop by itself";
   EXPECT_EQ(b.s().machine.RunOver, 1);
