@@ -231,6 +231,8 @@ TEST(bruting_Station, CtrlPCentresTheMarquiseAndDrawsItsCircleInTheTopView) {
   s.plan.AspectRatio[0] = 2;
   s.plan.RotationY[0] = 0;
   s.shell.SideView = 0;
+  // The plans' outlines drawn too, so the picture shows the marquise in its circle.
+  if (!b.st.windows().MenuChecked("oldd")) menus::RunMenuItem(b.st.ctx(), "oldd");
   b.st.ctx().dispatcher().HotKeyCommand('P', 2);
   ASSERT_EQ(s.machine.BrutingMode, 1);
   const CalibrationValues& c = s.shell.calibration;
