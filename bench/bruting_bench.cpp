@@ -5,9 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <cmath>
 #include <filesystem>
-#include <numbers>
 
 #include "acquisition/bench_station.h"
 #include "common/shared_state.h"
@@ -23,28 +21,6 @@ using namespace dorva;
 
 constexpr int kWidth = 640, kHeight = 480;
 constexpr double kPpm = 50, kAxis = 320, kBase = 420;
-
-// An upright prism of 48 sides about the axis, mm.
-bench::StoneModel Prism(double radius, double height) {
-  bench::StoneModel s;
-  const int n = 48;
-  for (int ring = 0; ring < 2; ++ring)
-    for (int i = 0; i < n; ++i) {
-      const double a = 2 * std::numbers::pi * i / n;
-      s.vertices.push_back({radius * std::cos(a), radius * std::sin(a), ring * height});
-    }
-  for (int i = 0; i < n; ++i) {
-    const int j = (i + 1) % n;
-    s.triangles.push_back({i, j, n + j});
-    s.triangles.push_back({i, n + j, n + i});
-    if (i > 0 && j > 0) {
-      s.triangles.push_back({0, j, i});
-      s.triangles.push_back({n, n + i, n + j});
-    }
-  }
-  s.closed = true;
-  return s;
-}
 
 // The machine's surroundings over the bench, showing nothing.
 class BenchHost : public machine::BrutingHost, public acquisition::CaptureHost {
@@ -146,7 +122,7 @@ struct Rig {
     setup.geometry = bench::ResolveGeometry(
         {}, {kWidth, kHeight, kPpm, kPpm, kAxis, kAxis, kHeight / 2.0, kBase, c.StepsPerEighthTurn});
     setup.config.noise = 2;
-    setup.stone = bench::PlaceOnPlate(Prism(3.0, 2.0), {0, 0, 0, 0});
+    setup.stone = bench::PlaceOnPlate(bench::Prism(3.0, 2.0), {0, 0, 0, 0});
     station = std::make_unique<acquisition::BenchStation>(s, paths, op, clock, setup, host);
     host.Bind(*station);
     machine = std::make_unique<machine::BrutingMachine>(s, paths, op, host, launcher);

@@ -29,28 +29,6 @@
 
 namespace dorva::machine::test {
 
-// An upright prism of n sides about the axis (mm), closed.
-inline bench::StoneModel Prism(double radius, double height, int sides = 48) {
-  bench::StoneModel s;
-  for (int ring = 0; ring < 2; ++ring)
-    for (int i = 0; i < sides; ++i) {
-      const double a = 2 * std::numbers::pi * i / sides;
-      s.vertices.push_back({radius * std::cos(a), radius * std::sin(a), ring * height});
-    }
-  const int top = sides;
-  for (int i = 0; i < sides; ++i) {
-    const int j = (i + 1) % sides;
-    s.triangles.push_back({i, j, top + j});
-    s.triangles.push_back({i, top + j, top + i});
-    if (i > 0 && j > 0) {
-      s.triangles.push_back({0, j, i});
-      s.triangles.push_back({top, top + i, top + j});
-    }
-  }
-  s.closed = true;
-  return s;
-}
-
 // A frame of the check's size, dark from column `left` to `right` (both
 // inclusive) on every row, bright elsewhere: grey levels, 0x00BBGGRR.
 inline raster::Image Synthetic(int width, int height, int left, int right, int dark = 25, int bright = 230) {
@@ -288,7 +266,7 @@ struct Rig {
         {}, {kWidth, kHeight, kPpm, kPpm, kAxis, kAxis, kHeight / 2.0, kBase, c.StepsPerEighthTurn});
     setup.config.noise = 2;
     setup.config.spindle_rpm = o.spindle_rpm;
-    setup.stone = bench::PlaceOnPlate(Prism(o.stone_radius, 2.0), {o.offset_x, 0, 0, 0});
+    setup.stone = bench::PlaceOnPlate(bench::Prism(o.stone_radius, 2.0), {o.offset_x, 0, 0, 0});
     station = std::make_unique<acquisition::BenchStation>(s, paths, host.op, clock, setup, host);
     host.Bind(*station, &station->bench().memory());
     if (o.overlay) station->capture().SendMciCommand("open overlay alias vb style child parent 1");

@@ -142,4 +142,33 @@ double MaxRadius(const StoneModel& stone) {
   return r;
 }
 
+StoneModel Prism(double radius, double height, int sides) {
+  StoneModel s;
+  for (int ring = 0; ring < 2; ++ring)
+    for (int i = 0; i < sides; ++i) {
+      const double a = 2 * std::numbers::pi * i / sides;
+      s.vertices.push_back({radius * std::cos(a), radius * std::sin(a), ring * height});
+    }
+  const int top = sides;
+  for (int i = 0; i < sides; ++i) {
+    const int j = (i + 1) % sides;
+    s.triangles.push_back({i, j, top + j});
+    s.triangles.push_back({i, top + j, top + i});
+    if (i > 0 && j > 0) {
+      s.triangles.push_back({0, j, i});
+      s.triangles.push_back({top, top + i, top + j});
+    }
+  }
+  s.closed = true;
+  return s;
+}
+
+std::string ObjText(const StoneModel& stone) {
+  std::ostringstream out;
+  out.precision(17);
+  for (const Vec3& v : stone.vertices) out << "v " << v.x << " " << v.y << " " << v.z << "\n";
+  for (const auto& t : stone.triangles) out << "f " << t[0] + 1 << " " << t[1] + 1 << " " << t[2] + 1 << "\n";
+  return out.str();
+}
+
 }  // namespace dorva::bench

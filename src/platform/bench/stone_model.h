@@ -39,6 +39,12 @@ struct Placement {
 };
 StoneModel PlaceOnPlate(const StoneModel& stone, const Placement& placement);
 
+// An upright prism of `sides` sides about the axis, closed, from z = 0 to
+// `height` (mm): a plain stone whose girdle the bruting wheel takes down.
+StoneModel Prism(double radius, double height, int sides = 48);
+// The model as OBJ text, faces 1-based.
+std::string ObjText(const StoneModel& stone);
+
 // Largest distance of a vertex from the axis, mm.
 double MaxRadius(const StoneModel& stone);
 

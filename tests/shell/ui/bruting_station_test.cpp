@@ -12,6 +12,7 @@
 
 #include "machine/machine_room.h"
 #include "machine/ui/main16.h"
+#include "platform/bench/stone_model.h"
 #include "platform/raster/bmp.h"
 #include "platform/runtime/palette.h"
 #include "shell/commands/key_tables.h"
@@ -28,27 +29,6 @@ namespace {
 
 constexpr double kBenchPpm = 50;      // the bench camera's own scale
 constexpr double kStoneRadius = 2.0;  // mm
-
-// An upright 48-sided prism about the axis, as an OBJ file.
-std::string PrismObj(double radius, double height) {
-  std::ostringstream out;
-  const int n = 48;
-  for (int ring = 0; ring < 2; ++ring)
-    for (int i = 0; i < n; ++i) {
-      const double a = 2 * std::numbers::pi * i / n;
-      out << "v " << radius * std::cos(a) << " " << radius * std::sin(a) << " " << ring * height << "\n";
-    }
-  for (int i = 0; i < n; ++i) {
-    const int j = (i + 1) % n;
-    out << "f " << i + 1 << " " << j + 1 << " " << n + j + 1 << "\n";
-    out << "f " << i + 1 << " " << n + j + 1 << " " << n + i + 1 << "\n";
-  }
-  for (int i = 1; i + 1 < n; ++i) {
-    out << "f 1 " << i + 2 << " " << i + 1 << "\n";
-    out << "f " << n + 1 << " " << n + i + 1 << " " << n + i + 2 << "\n";
-  }
-  return out.str();
-}
 
 // The run-over sound as the launcher sees it: started, and running for a
 // while on the workstation's clock.
@@ -82,7 +62,7 @@ struct BrutingStation {
                           std::vector<std::pair<int, int>> pln = {}) {
     SetInt16Slots(st.File("CLRS"), clrs);
     if (!pln.empty()) SetInt16Slots(st.File("PLN"), pln);
-    WriteText(st.File("prism.obj"), PrismObj(kStoneRadius, 2.0));
+    WriteText(st.File("prism.obj"), bench::ObjText(bench::Prism(kStoneRadius, 2.0)));
     WriteText(st.File("bench.txt"), "stone=prism.obj\n");
     st.options.launcher = &sound;
     st.Make();
