@@ -248,14 +248,20 @@ void VirtualCamera::RasterizeRows(std::vector<Edge> edges, double clipLo, double
 std::vector<float> VirtualCamera::Coverage(const CameraView& view) const {
   std::vector<float> cov(static_cast<size_t>(geometry_.width) * geometry_.height, 0.0f);
   if (stone_.empty()) return cov;
-  double lo = -std::numeric_limits<double>::infinity(), hi = std::numeric_limits<double>::infinity();
-  if (!view.top && std::isfinite(view.clip_radius)) {
-    lo = geometry_.axis_x + kCentre - geometry_.pixels_per_mm * view.clip_radius;
-    hi = geometry_.axis_x + kCentre + geometry_.pixels_per_mm * view.clip_radius;
-  }
   int32_t r0 = 0, r1 = 0;
-  RasterizeRows(OutlineEdges(view), lo, hi, cov, r0, r1);
+  RasterizeRows(OutlineEdges(view), ClipLow(view), ClipHigh(view), cov, r0, r1);
   return cov;
+}
+
+// The columns the bruting wheel left of the stone, none in the top view.
+double VirtualCamera::ClipLow(const CameraView& view) const {
+  if (view.top || !std::isfinite(view.clip_radius)) return -std::numeric_limits<double>::infinity();
+  return geometry_.axis_x + kCentre - geometry_.pixels_per_mm * view.clip_radius;
+}
+
+double VirtualCamera::ClipHigh(const CameraView& view) const {
+  if (view.top || !std::isfinite(view.clip_radius)) return std::numeric_limits<double>::infinity();
+  return geometry_.axis_x + kCentre + geometry_.pixels_per_mm * view.clip_radius;
 }
 
 std::vector<double> VirtualCamera::LaserBandCentres(const CameraView& view) const {
@@ -379,12 +385,37 @@ void VirtualCamera::Render(const CameraView& view, raster::Image& frame) {
   }
   const double ground = level(view.front_lit ? kStoneLevel : kGroundLevel);
   const double stone = level(view.front_lit ? kGroundLevel : kStoneLevel);
-  std::vector<float> cov = Coverage(view);
+  // Rows the stone does not reach, and the pixels of a row it covers wholly
+  // or not at all, are one level plus noise: whole grey levels added, the
+  // same values put gives.
+  const int whole_ground = static_cast<int>(std::floor(ground + 0.5));
+  const int whole_stone = static_cast<int>(std::floor(ground + (stone - ground) * 1.0 + 0.5));
+  auto flat = [&](raster::Colour* row, int32_t x, int g, size_t i) {
+    g = std::clamp(g + (noise ? noise[i] : 0), 0, 255);
+    row[x] = static_cast<raster::Colour>(g | (g << 8) | (g << 16));
+  };
+  int32_t r0 = 0, r1 = 0;
+  if (!stone_.empty()) {
+    cov_.resize(static_cast<size_t>(W) * H);
+    RasterizeRows(OutlineEdges(view), ClipLow(view), ClipHigh(view), cov_, r0, r1);
+  }
   for (int32_t r = 0; r < H; ++r) {
     raster::Colour* row = frame.Row(r);
     size_t base = static_cast<size_t>(r) * W;
-    const float* cv = cov.data() + base;
-    for (int32_t x = 0; x < W; ++x) put(row, x, ground + (stone - ground) * cv[x], base + x);
+    if (r < r0 || r >= r1) {
+      for (int32_t x = 0; x < W; ++x) flat(row, x, whole_ground, base + x);
+      continue;
+    }
+    const float* cv = cov_.data() + base;
+    for (int32_t x = 0; x < W; ++x) {
+      if (cv[x] == 0.0f) {
+        flat(row, x, whole_ground, base + x);
+      } else if (cv[x] == 1.0f) {
+        flat(row, x, whole_stone, base + x);
+      } else {
+        put(row, x, ground + (stone - ground) * cv[x], base + x);
+      }
+    }
   }
 }
 

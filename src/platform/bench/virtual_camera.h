@@ -70,6 +70,8 @@ class VirtualCamera {
   // Row-by-row coverage of the outline into `cov` rows [r0, r1).
   void RasterizeRows(std::vector<Edge> edges, double clipLo, double clipHi, std::vector<float>& cov,
                      int32_t& r0, int32_t& r1) const;
+  double ClipLow(const CameraView& view) const;
+  double ClipHigh(const CameraView& view) const;
 
   StoneModel stone_;
   BenchGeometry geometry_;
@@ -78,6 +80,7 @@ class VirtualCamera {
   std::vector<int8_t> noise_;
   uint64_t seed_;
   std::unordered_map<uint64_t, uint64_t> frames_of_view_;
+  std::vector<float> cov_;  // the coverage of the frame being rendered
   double max_radius_ = 0;
 };
 
