@@ -12,7 +12,7 @@
 #include "machine/bruting_check.h"
 #include "machine/bruting_rig.h"
 
-namespace dorva::machine::test {
+namespace dorva::machine::bruting_test {
 namespace {
 
 enum class Variant { kCheck, kMarked, kFancy };
@@ -265,4 +265,4 @@ TEST(bruting_CameraCheck, TheLampsAndTheParameterWindowShowTheResults) {
 }
 
 }  // namespace
-}  // namespace dorva::machine::test
+}  // namespace dorva::machine::bruting_test

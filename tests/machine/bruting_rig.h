@@ -27,7 +27,7 @@
 #include "platform/runtime/path_layer.h"
 #include "support/temp_dir.h"
 
-namespace dorva::machine::test {
+namespace dorva::machine::bruting_test {
 
 // A frame of the check's size, dark from column `left` to `right` (both
 // inclusive) on every row, bright elsewhere: grey levels, 0x00BBGGRR.
@@ -360,4 +360,4 @@ inline std::string Golden(const std::string& name) {
   return ::dorva::test::ReadText(std::filesystem::path(DORVA_SOURCE_DIR) / "tests/machine/golden" / (name + ".txt"));
 }
 
-}  // namespace dorva::machine::test
+}  // namespace dorva::machine::bruting_test

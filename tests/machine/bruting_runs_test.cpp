@@ -11,7 +11,7 @@
 #include "machine/bruting_rig.h"
 #include "platform/raster/bmp.h"
 
-namespace dorva::machine::test {
+namespace dorva::machine::bruting_test {
 namespace {
 
 std::string WithoutComments(const std::string& text) {
@@ -466,4 +466,4 @@ TEST(bruting_Operations, TheItemsChooseTheOperationAndPauseOrStopARun) {
 }
 
 }  // namespace
-}  // namespace dorva::machine::test
+}  // namespace dorva::machine::bruting_test
