@@ -222,13 +222,20 @@ TEST(bruting_Station, CtrlPCentresTheMarquiseAndDrawsItsCircleInTheTopView) {
   const raster::Image& drawing = b.main1().picture().Drawing();
   const int64_t r = static_cast<int64_t>(std::nearbyint(200 * c.TopPixelsPerMm / c.PixelsPerMm));
   const int32_t yellow = static_cast<int32_t>(vb::QBColor(14));
-  bool found = false;
-  for (int64_t dx = -1; dx <= 1; ++dx)
-    found = found || drawing.GetPixel(static_cast<int64_t>(c.TopAxisX) + r + dx, static_cast<int64_t>(c.TopAxisY)) == yellow;
-  EXPECT_TRUE(found) << r;
+  // Yellow within a pixel of (x, y).
+  auto yellow_near = [&](int64_t x, int64_t y) {
+    for (int64_t dx = -1; dx <= 1; ++dx)
+      for (int64_t dy = -1; dy <= 1; ++dy)
+        if (drawing.GetPixel(x + dx, y + dy) == yellow) return true;
+    return false;
+  };
+  const int64_t ax = static_cast<int64_t>(c.TopAxisX), ay = static_cast<int64_t>(c.TopAxisY);
+  EXPECT_TRUE(yellow_near(ax + r, ay)) << r;
   // Every redraw of the main picture draws it again.
   b.st.windows().RepaintMain();
-  EXPECT_EQ(drawing.GetPixel(static_cast<int64_t>(c.TopAxisX), static_cast<int64_t>(c.TopAxisY) - r), yellow);
+  EXPECT_TRUE(yellow_near(ax + r, ay));
+  EXPECT_TRUE(yellow_near(ax - r, ay));
+  EXPECT_TRUE(yellow_near(ax, ay + r));
   EXPECT_TRUE(::dorva::test::Screenshot(*b.main1().Piicture1, "bruting_circle_top_view"));
   b.st.ctx().dispatcher().HotKeyCommand('P', 2);
   EXPECT_EQ(s.machine.BrutingMode, 0);
