@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <sys/types.h>
 
 #include "common/shared_state.h"
@@ -21,6 +22,8 @@
 
 namespace dorva::records {
 
+class CalculatorWindow;
+
 class RecordsServices {
  public:
   virtual ~RecordsServices() = default;
@@ -31,6 +34,8 @@ class RecordsServices {
   virtual int16_t ClassifyGirdle(double girdle) = 0;
   // Settings: load and unload mxmn1, then clas, for the current plan's cut.
   virtual void LoadShapeTables() = 0;
+  // Settings: load and unload one settings window ("set0", ...).
+  virtual void LoadAndUnloadSettings(std::string_view window) { (void)window; }
   // Viewer: re-activate the current plan's cut.
   virtual void ActivatePlanShape() = 0;
   // Viewer and main window: whether the plan mesh of a slot is shown; the
@@ -117,6 +122,8 @@ struct RecordsContext {
   FileHooks hooks{};
   // How long a save waits for another workstation's lock (seconds).
   double lock_wait = 5;
+  // The calculator window with its hosted control; none: no window.
+  CalculatorWindow* calculator = nullptr;
 };
 
 // The neighbours that are not built yet, done as far as this room needs:

@@ -1,6 +1,7 @@
 #include "records/room_stone_services.h"
 
 #include "platform/runtime/vb_text.h"
+#include "records/calculator.h"
 #include "records/entry_commands.h"
 #include "records/stone_file_ops.h"
 #include "records/stone_record.h"
@@ -42,5 +43,12 @@ void RoomStoneServices::SendToOracle() { records::SendToOracle(ctx_); }
 void RoomStoneServices::BuildStoneRecord() { records::BuildStoneRecord(ctx_.s, ctx_.services); }
 Status RoomStoneServices::WriteTransferFile() { return records::WriteTransferFile(ctx_); }
 void RoomStoneServices::UnpackStoneRecord() { records::UnpackStoneRecord(ctx_.s, ctx_.services, ctx_.entry); }
+
+void RoomStoneServices::ShowCalculator() { records::ShowCalculator(ctx_); }
+void RoomStoneServices::UnloadCalculator() {
+  if (ctx_.calculator) ctx_.calculator->Unload();
+}
+void RoomStoneServices::ExportToCalculator() { records::ExportToCalculator(ctx_); }
+void RoomStoneServices::ImportFromCalculator() { records::ImportFromCalculator(ctx_); }
 
 }  // namespace dorva::records

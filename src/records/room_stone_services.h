@@ -39,11 +39,10 @@ class RoomStoneServices : public StoneServices {
   void BuildStoneRecord() override;
   void UnpackStoneRecord() override;
   Status WriteTransferFile() override;
-  // The calculator exchange is not part of this room's work yet: nothing.
-  void ShowCalculator() override {}
-  void UnloadCalculator() override {}
-  void ExportToCalculator() override {}
-  void ImportFromCalculator() override {}
+  void ShowCalculator() override;
+  void UnloadCalculator() override;
+  void ExportToCalculator() override;
+  void ImportFromCalculator() override;
 
  private:
   RecordsContext& ctx_;

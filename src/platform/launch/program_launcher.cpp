@@ -1,7 +1,9 @@
 #include "platform/launch/program_launcher.h"
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
+#include <fstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +13,80 @@
 namespace dorva {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+ssize_t ReadFully(int fd, void* into, std::size_t size) {
+  ssize_t got = 0;
+  do {
+    got = ::read(fd, into, size);
+  } while (got < 0 && errno == EINTR);
+  return got;
+}
+
+// Runs file with argv (argv[0] included) detached in folder; the pid of the
+// program when it started.
+Result<int> Spawn(const std::string& file, std::vector<std::string> args, const std::string& folder) {
+  // Everything the children need is made before fork: after it only
+  // async-signal-safe calls are allowed.
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+
+  // The grandchild reports a failed exec through `report` (closed on exec),
+  // the middle process the grandchild's id through `ids`.
+  int report[2];
+  if (::pipe2(report, O_CLOEXEC) != 0) return FileErrorFromErrno(errno);
+  int ids[2];
+  if (::pipe2(ids, O_CLOEXEC) != 0) {
+    const int err = errno;
+    ::close(report[0]);
+    ::close(report[1]);
+    return FileErrorFromErrno(err);
+  }
+
+  const pid_t middle = ::fork();
+  if (middle < 0) {
+    const int err = errno;
+    for (int fd : {report[0], report[1], ids[0], ids[1]}) ::close(fd);
+    return FileErrorFromErrno(err);
+  }
+  if (middle == 0) {
+    ::close(report[0]);
+    ::close(ids[0]);
+    ::setsid();
+    const pid_t runner = ::fork();
+    if (runner == 0) {
+      if (!folder.empty() && ::chdir(folder.c_str()) != 0) {
+        const int err = errno;
+        (void)!::write(report[1], &err, sizeof err);
+        ::_exit(127);
+      }
+      ::execv(file.c_str(), argv.data());
+      const int err = errno;
+      (void)!::write(report[1], &err, sizeof err);
+      ::_exit(127);
+    }
+    (void)!::write(ids[1], &runner, sizeof runner);
+    ::_exit(runner < 0 ? 1 : 0);
+  }
+  ::close(report[1]);
+  ::close(ids[1]);
+  int status = 0;
+  while (::waitpid(middle, &status, 0) < 0 && errno == EINTR) {
+  }
+  pid_t runner = 0;
+  const ssize_t got_id = ReadFully(ids[0], &runner, sizeof runner);
+  ::close(ids[0]);
+  int child_errno = 0;
+  const ssize_t got = ReadFully(report[0], &child_errno, sizeof child_errno);
+  ::close(report[0]);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return Fail("The program could not be started", 5);
+  if (got == static_cast<ssize_t>(sizeof child_errno)) return FileErrorFromErrno(child_errno);
+  return got_id == static_cast<ssize_t>(sizeof runner) ? static_cast<int>(runner) : 0;
+}
+
+}  // namespace
 
 bool IsBatchFile(const fs::path& program) {
   std::string ext = program.extension().string();
@@ -164,6 +240,45 @@ Result<std::unique_ptr<WatchedProgram>> DetachedLauncher::StartWatched(const fs:
     return FileErrorFromErrno(child_errno);
   }
   return std::unique_ptr<WatchedProgram>(std::make_unique<ChildProgram>(child));
+}
+
+Result<int> DetachedLauncher::StartWithArguments(const fs::path& program, const std::vector<std::string>& arguments,
+                                                 const fs::path& working_folder) {
+  std::error_code ec;
+  if (!fs::is_regular_file(program, ec)) return FileErrorFromErrno(ENOENT);
+  if (::access(program.c_str(), X_OK) != 0) return FileErrorFromErrno(errno);
+  std::vector<std::string> argv{program.filename().string()};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+  return Spawn(program.string(), std::move(argv), working_folder.string());
+}
+
+std::optional<fs::path> FindProgram(std::string_view name, const char* path_variable) {
+  if (name.empty()) return std::nullopt;
+  if (name.find('/') != std::string_view::npos) return fs::path(name);
+  const std::string path = path_variable ? path_variable : "/usr/local/bin:/usr/bin:/bin";
+  std::size_t from = 0;
+  while (from <= path.size()) {
+    std::size_t colon = path.find(':', from);
+    if (colon == std::string::npos) colon = path.size();
+    const std::string dir = path.substr(from, colon - from);
+    const fs::path candidate = fs::path(dir.empty() ? "." : dir) / std::string(name);
+    std::error_code ec;
+    if (fs::is_regular_file(candidate, ec) && ::access(candidate.c_str(), X_OK) == 0) return candidate;
+    from = colon + 1;
+  }
+  return std::nullopt;
+}
+
+bool ProcessRunning(int pid) {
+  if (pid <= 0) return false;
+  if (::kill(pid, 0) != 0) return errno == EPERM;
+  // A finished child not yet reaped still answers; its state says so (the
+  // letter after the name in parentheses, which may hold blanks).
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  if (!std::getline(stat, line)) return true;
+  const std::size_t close = line.rfind(')');
+  return close == std::string::npos || close + 2 >= line.size() || line[close + 2] != 'Z';
 }
 
 }  // namespace dorva

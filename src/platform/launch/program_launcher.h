@@ -2,11 +2,16 @@
 // Starting an outside program of the site (batch files and the like)
 // without waiting for it: the program runs detached in its own session, its
 // result is never looked at. A ".bat" file is run as "/bin/sh <path>"; any
-// other file is run directly. No shell command line is ever built and no
-// arguments are passed, so no text of ours can become part of a command.
+// other file is run directly. No shell command line is ever built: the
+// arguments are handed over one by one, as they are, so no text of ours can
+// become part of a command.
 #include <filesystem>
 #include <memory>
 #include <sys/types.h>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/runtime/result.h"
 
@@ -30,6 +35,13 @@ class ProgramLauncher {
   // never running.
   virtual Result<std::unique_ptr<WatchedProgram>> StartWatched(const std::filesystem::path& program,
                                                                const std::filesystem::path& working_folder);
+  // The same with arguments; answers the started program's process id.
+  virtual Result<int> StartWithArguments(const std::filesystem::path& program,
+                                         const std::vector<std::string>& arguments,
+                                         const std::filesystem::path& working_folder) {
+    (void)program, (void)arguments, (void)working_folder;
+    return Fail("This launcher passes no arguments");
+  }
 };
 
 // The real one: fork, new session, fork again, exec; the middle process is
@@ -42,9 +54,18 @@ class DetachedLauncher : public ProgramLauncher {
   // handle goes is left to run.
   Result<std::unique_ptr<WatchedProgram>> StartWatched(const std::filesystem::path& program,
                                                        const std::filesystem::path& working_folder) override;
+  Result<int> StartWithArguments(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+                                 const std::filesystem::path& working_folder) override;
 };
 
 // Whether the file is started through /bin/sh (".bat" in any letter case).
 bool IsBatchFile(const std::filesystem::path& program);
+
+// A program name as a command line gives it: a name with a "/" is a path, a
+// bare name is looked up along PATH (the first runnable file).
+std::optional<std::filesystem::path> FindProgram(std::string_view name, const char* path_variable);
+
+// Whether a process of that id still runs (a detached program we started).
+bool ProcessRunning(int pid);
 
 }  // namespace dorva

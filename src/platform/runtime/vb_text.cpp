@@ -528,4 +528,42 @@ bool IsNumericText(std::string_view text) {
   return i == n;
 }
 
+bool IsNumeric(std::string_view t) {
+  auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  std::size_t i = 0, n = t.size();
+  while (i < n && blank(t[i])) ++i;
+  if (i < n && (t[i] == '+' || t[i] == '-')) ++i;
+  int digits = 0;
+  while (i < n && digit(t[i])) ++i, ++digits;
+  if (i < n && t[i] == '.') {
+    ++i;
+    while (i < n && digit(t[i])) ++i, ++digits;
+  }
+  if (digits == 0) return false;
+  if (i < n && (t[i] == 'e' || t[i] == 'E' || t[i] == 'd' || t[i] == 'D')) {
+    ++i;
+    if (i < n && (t[i] == '+' || t[i] == '-')) ++i;
+    int exp_digits = 0;
+    while (i < n && digit(t[i])) ++i, ++exp_digits;
+    if (exp_digits == 0) return false;
+  }
+  while (i < n && blank(t[i])) ++i;
+  return i == n;
+}
+
+std::optional<double> NumberOf(std::string_view text) {
+  if (!IsNumeric(text)) return std::nullopt;
+  std::string t(Trim(text));
+  while (!t.empty() && t.front() == '\t') t.erase(0, 1);
+  while (!t.empty() && t.back() == '\t') t.pop_back();
+  if (!t.empty() && t.front() == '+') t.erase(0, 1);
+  for (char& c : t)
+    if (c == 'd' || c == 'D') c = 'e';
+  double x = 0;
+  const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), x);
+  if (ec != std::errc() || end != t.data() + t.size() || !std::isfinite(x)) return std::nullopt;
+  return x;
+}
+
 }  // namespace dorva::vb

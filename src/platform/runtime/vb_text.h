@@ -2,6 +2,7 @@
 // Number-to-text and text-to-number as the legacy language did them.
 #include <concepts>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -82,6 +83,13 @@ double Val(std::string_view text);
 // Whether the text reads as one number: blanks around it, a sign, digits
 // with one decimal point, an exponent (E or D); nothing else.
 bool IsNumericText(std::string_view text);
+// IsNumeric: optional blanks, a sign, digits with at most one point (at
+// least one digit), an optional exponent (E or D), optional blanks; "" and
+// "&H" forms are not numbers.
+bool IsNumeric(std::string_view text);
+// The value of a numeric text when it is a finite double, else nothing
+// (never the locale's decimal mark).
+std::optional<double> NumberOf(std::string_view text);
 
 // Text helpers with the legacy semantics (byte strings, 1-based Mid).
 // The Trim family removes spaces only. Counts and positions out of range are

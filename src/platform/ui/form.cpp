@@ -140,8 +140,13 @@ void Form::SetMaxButton(bool on) { setWindowFlag(Qt::WindowMaximizeButtonHint, o
 void Form::SetMinButton(bool on) { setWindowFlag(Qt::WindowMinimizeButtonHint, on); }
 void Form::SetAlwaysOnTop(bool on) {
   const bool shown = isVisible();
+  const QRect place = geometry();
   setWindowFlag(Qt::WindowStaysOnTopHint, on);
-  if (shown) show();  // changing flags hides a window
+  if (shown) {
+    // Changing flags hides a window; it comes back where it stood.
+    setGeometry(place);
+    show();
+  }
 }
 
 void Form::Refresh() {

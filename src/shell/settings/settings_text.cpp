@@ -7,32 +7,7 @@
 
 namespace dorva::settings {
 
-namespace {
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-}  // namespace
-
-bool IsNumeric(std::string_view t) {
-  std::size_t i = 0, n = t.size();
-  while (i < n && IsBlank(t[i])) ++i;
-  if (i < n && (t[i] == '+' || t[i] == '-')) ++i;
-  int digits = 0;
-  while (i < n && IsDigit(t[i])) ++i, ++digits;
-  if (i < n && t[i] == '.') {
-    ++i;
-    while (i < n && IsDigit(t[i])) ++i, ++digits;
-  }
-  if (digits == 0) return false;
-  if (i < n && (t[i] == 'e' || t[i] == 'E' || t[i] == 'd' || t[i] == 'D')) {
-    ++i;
-    if (i < n && (t[i] == '+' || t[i] == '-')) ++i;
-    int exp_digits = 0;
-    while (i < n && IsDigit(t[i])) ++i, ++exp_digits;
-    if (exp_digits == 0) return false;
-  }
-  while (i < n && IsBlank(t[i])) ++i;
-  return i == n;
-}
+bool IsNumeric(std::string_view t) { return vb::IsNumeric(t); }
 
 std::string ShowNumber(double x) { return vb::CStr(x); }
 std::string ShowNumber(std::int16_t x) { return vb::CStr(x); }

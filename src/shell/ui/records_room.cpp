@@ -20,6 +20,8 @@ void ShellRecordsServices::LoadShapeTables() {
   c_.settings.LoadAndUnload("clas");
 }
 
+void ShellRecordsServices::LoadAndUnloadSettings(std::string_view window) { c_.settings.LoadAndUnload(window); }
+
 void ShellRecordsServices::ActivatePlanShape() { c_.viewer().ActivatePlanShape(); }
 
 // Plan slots 0 and 1 are the viewer's meshes 1 and 2 with the menu items plnu1(0..1).
@@ -117,8 +119,10 @@ RecordsRoom::RecordsRoom(ShellContext& c, ShellCore& core, ui::Forms& forms, Sta
     : forms_(forms),
       services_(c, core, forms, devices),
       entry_(forms),
+      calculator_(forms),
       ctx_{c.s, c.paths, c.op, services_, entry_, launcher_, clock, [] { return vb::Now(); }, std::move(hooks)},
       stones_(ctx_) {
+  ctx_.calculator = &calculator_;
   stones_.SetBeginEntryEdit([this, &c](int field) {
     if (records::Main12* w = entry_.Window()) {
       w->BeginEntryEdit(field);
@@ -128,6 +132,9 @@ RecordsRoom::RecordsRoom(ShellContext& c, ShellCore& core, ui::Forms& forms, Sta
   });
 }
 
-void RecordsRoom::RegisterEntryWindow() { forms_.Register<records::Main12>("main12", &ctx_); }
+void RecordsRoom::RegisterEntryWindow() {
+  forms_.Register<records::Main12>("main12", &ctx_);
+  forms_.Register<records::DDiamc>("DDiamc", &ctx_);
+}
 
 }  // namespace dorva::shell

@@ -12,6 +12,7 @@
 #include "platform/ui/forms.h"
 #include "records/records_services.h"
 #include "records/room_stone_services.h"
+#include "records/ui/ddiamc.h"
 #include "shell/startup/shell_context.h"
 
 namespace dorva::records {
@@ -31,6 +32,7 @@ class ShellRecordsServices : public records::RecordsServices {
   void GradeCut() override;
   int16_t ClassifyGirdle(double girdle) override;
   void LoadShapeTables() override;
+  void LoadAndUnloadSettings(std::string_view window) override;
   void ActivatePlanShape() override;
   bool PlanMeshVisible(int slot) const override;
   void SetPlanMeshVisible(int slot, bool visible) override;
@@ -84,7 +86,7 @@ class RecordsRoom {
   RecordsRoom(const RecordsRoom&) = delete;
   RecordsRoom& operator=(const RecordsRoom&) = delete;
 
-  // Registers main12 with the window registry.
+  // Registers main12 and the calculator window DDiamc with the window registry.
   void RegisterEntryWindow();
   records::StoneServices& stones() { return stones_; }
   records::RecordsContext& context() { return ctx_; }
@@ -94,6 +96,7 @@ class RecordsRoom {
   ShellRecordsServices services_;
   EntryWindowFields entry_;
   DetachedLauncher launcher_;
+  records::DDiamcWindow calculator_;
   records::RecordsContext ctx_;
   records::RoomStoneServices stones_;
 };
