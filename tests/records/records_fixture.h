@@ -74,6 +74,7 @@ class FakeServices : public RecordsServices {
   void CharKeyCommand(int c) override { chars.push_back(c); }
   void HotKeyCommand(int key, int shift) override { hotkeys.emplace_back(key, shift); }
   void RefreshProportions() override { ++refreshes; }
+  void LoadAndUnloadSettings(std::string_view window) override { settings_loads.emplace_back(window); }
   void SendKeys(const std::string& keys) override { sent_keys.push_back(keys); }
   void ShowMainWindow() override { ++main_shown; }
   void EntryWindowUnloaded() override { ++entry_unloads; }
@@ -92,7 +93,7 @@ class FakeServices : public RecordsServices {
   int fancy_shown = 0, resumes = 0, pumps = 0;
   std::vector<int> table_loads, chars, reports;
   std::vector<std::pair<int, int>> hotkeys;
-  std::vector<std::string> sent_keys;
+  std::vector<std::string> sent_keys, settings_loads;
   std::vector<std::filesystem::path> image_folders, fit_folders;
   std::array<bool, 4> shown{true, true, false, false};
   std::string shape_label = "Round";
@@ -109,8 +110,19 @@ class FakeLauncher : public ProgramLauncher {
     folders.push_back(folder);
     return Success();
   }
+  Result<int> StartWithArguments(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+                                 const std::filesystem::path& folder) override {
+    if (!start_ok) return Fail("Permission denied", 70);
+    started.push_back(program.filename().string());
+    folders.push_back(folder);
+    argument_lists.push_back(arguments);
+    return next_pid;
+  }
   std::vector<std::string> started;
   std::vector<std::filesystem::path> folders;
+  std::vector<std::vector<std::string>> argument_lists;
+  bool start_ok = true;
+  int next_pid = 0;
 };
 
 // A fresh station folder "station" in a sandbox folder of its own under
