@@ -44,6 +44,16 @@ struct RecordsState {
   std::string StoneFilePath;
 
   std::array<double, 5> CutDiscounts{};  // % per cut-score group
+
+  // The price window: the total per plan slot and the last pricing.
+  std::array<double, 4> PlanPrice{};
+  double PriceTotal = 0;
+  double PriceRate = 0;
+  double PreviousPriceTotal = 0;
+  double PreviousPriceRate = 0;
+  double PreviousPriceWeight = 0;
+  int16_t LastColourIndex = 0;
+  int16_t LastClarityIndex = 0;
 };
 
 }  // namespace dorva
