@@ -12,12 +12,16 @@ A source holds sections, one per file:
 "SLOT: values" sets consecutive slots from SLOT on; slots not given are 0
 (blank texts). "#" starts a comment. All numbers little-endian.
 
+The price list rap.mdb is built from rap.sql (SQLite); it is compared by
+its content, not its bytes.
+
     build-template.py           write the files
     build-template.py --check   only compare, exit 1 when a file differs
 """
 import hashlib
 import pathlib
 import re
+import sqlite3
 import struct
 import sys
 
@@ -84,6 +88,32 @@ def build(sec):
     return f"pbkdf2-sha256${iterations}${salt.hex()}${digest.hex()}\r\n".encode("ascii")
 
 
+def content(con):
+    return "\n".join(con.iterdump())
+
+
+def price_list_differs(check):
+    source, target = SOURCES / "rap.sql", TEMPLATE / "rap.mdb"
+    sql = source.read_text(encoding="ascii")
+    wanted = sqlite3.connect(":memory:")
+    wanted.executescript(sql)
+    if target.exists():
+        have = sqlite3.connect(f"file:{target}?mode=ro", uri=True)
+        same = content(have) == content(wanted)
+        have.close()
+        if same:
+            return False
+    if not check:
+        temp = target.with_name(target.name + ".tmp")
+        temp.unlink(missing_ok=True)
+        con = sqlite3.connect(temp)
+        con.executescript(sql)
+        con.commit()
+        con.close()
+        temp.replace(target)
+    return True
+
+
 def main():
     check = "--check" in sys.argv[1:]
     TEMPLATE.mkdir(exist_ok=True)
@@ -97,6 +127,8 @@ def main():
             differ.append(sec["name"])
             if not check:
                 target.write_bytes(data)
+    if price_list_differs(check):
+        differ.append("rap.mdb")
     if check and differ:
         print("station template out of date:", " ".join(differ))
         return 1

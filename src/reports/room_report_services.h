@@ -30,7 +30,7 @@ class RoomReportServices : public ReportServices {
   void ShowFancyReport() override;
   void ShowFourPlans() override { ctx_.host.ShowNewReportWindow("fourpln"); }
   void ShowGirdlePlot() override;
-  void ShowPriceList() override { Note("ShowPriceList"); }
+  void ShowPriceList() override { ctx_.host.ShowReportWindow("rap", true); }
   // Each opening loads the window afresh from the pictures prepared last.
   void ShowImagePrint() override { ctx_.host.ShowReportWindow("imagform", true); }
   void ShowScreenImagePrint() override { ctx_.host.ShowReportWindow("imagfor1", true); }

@@ -61,7 +61,7 @@ const DispatchCase kDispatch[] = {
     {9, "", "", 0, -1},
     {10, "SaveFancyReportRecord", "", 0, -1},
     {11, "", "", 0, -1},  // no "your.exe" in the program folder: told, nothing started
-    {12, "", "ShowPriceList", 0, -1},
+    {12, "ShowReportWindow rap afresh", "", 0, -1},
     {13, "ShowNewReportWindow fourpln", "", 0, -1},
     {14, "RunReportFile rpt11.rpt to 0", "", 1, 1},
     {15, "RunReportFile rpt21.rpt to 0", "", 1, 2},

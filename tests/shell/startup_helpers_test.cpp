@@ -32,7 +32,7 @@ TEST(shell_AngleReader, TheFirstReadingAfterTheTagUpToC) {
   const std::pair<const char*, std::optional<double>> cases[] = {
       {"Angle: 90.0 C", 90.0},
       {"xxAngle: 270.0 C\r\nAngle: 10 C", 270.0},
-      {"Angle:  -12.5C", -12.5},
+      {"Angle:  -12.5C", std::nullopt},  // outside 0..360
       {"Angle: .5 C", 0.5},
       {"Angle: abc C", std::nullopt},
       {"Angle: 90.0", std::nullopt},

@@ -174,6 +174,11 @@ struct ShellState {
   int16_t ReshowMainPending = 0;
   int16_t SettingsChanged = 0;
   std::string CurrentLab;      // "winpos.txt" item 36
+  // The angle sensor: the port it was opened on (0 none, -n: port n failed
+  // and was told) and the unfinished
+  // reading a tick left for the next.
+  int16_t AngleSensorPort = 0;
+  std::string AngleSensorPending;
 
   // Run flags.
   int16_t AbortRequest = 0;    // -1 = stop (capture, save, 3D creation)

@@ -124,10 +124,10 @@ PriceFigures PriceOf(std::optional<double> list_value, double weight, const std:
                      const RecordsState& previous) {
   PriceFigures f;
   const std::optional<double> off = vb::NumberOf(discount);
-  if (!list_value) {
-    f.note = "No price in the list for this key.";
-  } else if (!WeightRangePosition(weight)) {
+  if (!WeightRangePosition(weight)) {
     f.note = "The weight " + vb::Format(weight, "0.000") + " ct lies outside the price list.";
+  } else if (!list_value) {
+    f.note = "No price in the list for this key.";
   } else if (!off || *off < 0 || *off > 100) {
     f.note = "The discount must be a number from 0 to 100.";
   } else {

@@ -9,6 +9,7 @@
 #include "platform/runtime/palette.h"
 #include "platform/runtime/step_guard.h"
 #include "platform/runtime/vb_text.h"
+#include "shell/startup/angle_reader.h"
 #include "shell/menus/menu_actions.h"
 #include "shell/startup/startup.h"
 
@@ -183,16 +184,7 @@ void BuildPlanMeshes(ShellContext& c) {
   v.SetMeshVisible(1, true);
 }
 
-void OpenAngleReader(ShellContext& c) {
-  const int16_t port = c.s.shell.settings.AngleReaderPort;
-  if (port <= 0) return;
-  if (c.devices.OpenSerial(port)) {
-    c.windows.SetTimerEnabled(2, true);
-  } else {
-    c.windows.SetTimerEnabled(2, false);
-    c.op.Tell(kSerialOpenFailed, "Angle sensor", Icon::Exclamation);
-  }
-}
+void OpenAngleReader(ShellContext& c) { OpenAngleSensor(c, c.s.shell.settings.AngleReaderPort); }
 
 }  // namespace
 

@@ -68,6 +68,8 @@ class ShellDevices {
   virtual void CloseSerial() = 0;
   virtual bool SerialOpen() const = 0;
   virtual std::string ReadSerial() = 0;
+  // The port went away (device unplugged, its other end closed).
+  virtual bool SerialLost() const { return false; }
 };
 
 // The settings windows by name: the load-and-unload that reads and applies

@@ -3,6 +3,7 @@
 #include "platform/runtime/vb_text.h"
 #include "shell/menus/menu_actions.h"
 #include "shell/settings/shape_tables.h"
+#include "shell/startup/angle_reader.h"
 #include "shell/startup/main1_load.h"
 
 namespace dorva::shell {
@@ -11,10 +12,7 @@ namespace dorva::shell {
 
 void ShellCore::ActivatePlanShape() { c_.viewer().ActivatePlanShape(); }
 
-void ShellCore::OpenAngleReader(int port) {
-  if (c_.devices.SerialOpen()) return;
-  if (c_.devices.OpenSerial(port)) c_.windows.SetTimerEnabled(2, true);
-}
+void ShellCore::OpenAngleReader(int port) { OpenAngleSensor(c_, port); }
 
 void ShellCore::ApplyDisplayScheme() { menus::ApplyDisplayScheme(c_); }
 

@@ -64,6 +64,7 @@ class StationDevices : public ShellDevices {
   void CloseSerial() override { serial_.Close(); }
   bool SerialOpen() const override { return serial_.IsOpen(); }
   std::string ReadSerial() override { return serial_.ReadAll(); }
+  bool SerialLost() const override { return serial_.Lost(); }
 
   // The bench, wired on first use.
   bench::VirtualBench& bench();

@@ -135,6 +135,7 @@ RecordsRoom::RecordsRoom(ShellContext& c, ShellCore& core, ui::Forms& forms, Sta
 void RecordsRoom::RegisterEntryWindow() {
   forms_.Register<records::Main12>("main12", &ctx_);
   forms_.Register<records::DDiamc>("DDiamc", &ctx_);
+  forms_.Register<records::Rap>("rap", &ctx_);
 }
 
 }  // namespace dorva::shell

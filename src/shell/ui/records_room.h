@@ -13,6 +13,7 @@
 #include "records/records_services.h"
 #include "records/room_stone_services.h"
 #include "records/ui/ddiamc.h"
+#include "records/ui/rap.h"
 #include "shell/startup/shell_context.h"
 
 namespace dorva::records {
@@ -86,7 +87,8 @@ class RecordsRoom {
   RecordsRoom(const RecordsRoom&) = delete;
   RecordsRoom& operator=(const RecordsRoom&) = delete;
 
-  // Registers main12 and the calculator window DDiamc with the window registry.
+  // Registers main12, the calculator window DDiamc and the price window rap
+  // with the window registry.
   void RegisterEntryWindow();
   records::StoneServices& stones() { return stones_; }
   records::RecordsContext& context() { return ctx_; }

@@ -58,8 +58,10 @@ class ShellReportsHost : public reports::ReportsHost {
   void ShowNewReportWindow(std::string_view kind) override {
     if (open_new) open_new(kind);
   }
-  // The price list is not built yet: every plan is unpriced.
-  double PlanPrice(int) override { return 0; }
+  // The price window keeps each plan's total.
+  double PlanPrice(int slot) override {
+    return slot >= 0 && slot < 4 ? c_.s.records.PlanPrice[static_cast<std::size_t>(slot)] : 0;
+  }
 
   // The measuring rig's scan, handed in once the dispatchers are wired.
   std::function<void()> scan;

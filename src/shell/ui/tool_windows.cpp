@@ -1,6 +1,8 @@
 #include "shell/ui/tool_windows.h"
 
 #include <QFont>
+#include <QPalette>
+#include <algorithm>
 
 #include "platform/ui/menu.h"
 
@@ -67,17 +69,32 @@ AboutBox::AboutBox(ui::Forms& forms, const std::string& name) : ui::Form(forms, 
   Text1->SetAlignment(ui::Alignment::kCenter);
   Text1->SetWordWrap(true);
   Text1->SetEnabled(false);
+  // Disabled only so that it takes no clicks: its text keeps the window's
+  // colour instead of the grey of a disabled control.
+  QPalette palette = Text1->palette();
+  palette.setColor(QPalette::Disabled, QPalette::WindowText, palette.color(QPalette::Active, QPalette::WindowText));
+  Text1->setPalette(palette);
   Text1->SetCaption(AboutText());
-  Text1->Move(0, 0, 6000, 2700);
   Command1 = new ui::CommandButton(*this, "Command1");
   Command1->SetCaption("OK");
-  Command1->Move(2400, 3000, 1200, 420);
+  FitToFonts();
   Command1->OnClick = [this] { this->forms().Unload(Name()); };
   ui::Menu& exi = AddMenu("exi", "E&xit");
   exi.OnClick = [this] { this->forms().Unload(Name()); };
   Timer1 = std::make_unique<ui::Timer>(*this, "Timer1");
   Timer1->SetInterval(5);
   Timer1->OnTimer = [this] { Tick(); };
+}
+
+void AboutBox::FitToFonts() {
+  constexpr int kWidth = 6000, kTextHeight = 2700, kGap = 300, kButtonWidth = 1200, kButtonHeight = 420;
+  const QSize hint = Command1->sizeHint();
+  const int button_w = std::max(kButtonWidth, ui::PixelsToTwips(hint.width()));
+  const int button_h = std::max(kButtonHeight, ui::PixelsToTwips(hint.height()));
+  const int text_h = std::max(kTextHeight, ui::PixelsToTwips(Text1->heightForWidth(ui::TwipsToPixels(kWidth))));
+  SetClientSize(kWidth, text_h + button_h + 2 * kGap);
+  Text1->Move(0, 0, kWidth, text_h);
+  Command1->Move((kWidth - button_w) / 2, text_h + kGap, button_w, button_h);
 }
 
 void AboutBox::Tick() {

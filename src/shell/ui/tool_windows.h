@@ -47,6 +47,9 @@ class AboutBox : public ui::Form {
   std::unique_ptr<ui::Timer> Timer1;
   int scroll() const { return scroll_; }
   void Tick();
+  // Sizes the text, the button and the window to what the fonts need (a
+  // high-dpi screen draws them larger than the design's twips).
+  void FitToFonts();
 
  private:
   int scroll_ = 0;

@@ -27,6 +27,7 @@
 #include "platform/runtime/file_table.h"
 #include "shell/commands/ui/workstation_commands.h"
 #include "shell/commands/command_services.h"
+#include "shell/labs/ui/labo.h"
 #include "shell/settings/settings_lock.h"
 #include "shell/settings/ui/qt_password_digest.h"
 #include "shell/settings/ui/settings_form.h"
@@ -314,7 +315,7 @@ struct Workstation::Parts {
              },
              [this] { windows.SetMenuChecked("Autocy", -1, false); }};
     forms.Register<machine::ui::Main16>("main16", &panel);
-    placeholder("labo", Spec{"Labs Window ", "labwin", 4500, 2400, {}});
+    forms.Register<Labo>("labo", c);
     marking_windows = {&state, &marking, &core, &paths,
                        [this](const std::string& window) {
                          windows.SetMenuChecked(window == "mark11" ? "lasmark" : "manmark", -1, false);
