@@ -129,6 +129,27 @@ TEST_F(PriceWindow_records, NothingToPriceShowsBlankAndPricesZero) {
   EXPECT_EQ(st.s.records.PlanPrice[0], 0);
 }
 
+// The template's made-up list prices every plan the window can select.
+TEST_F(PriceWindow_records, TheTemplatesPriceList) {
+  fs::copy_file(fs::path(DORVA_SOURCE_DIR) / "station-template" / "rap.mdb", st.root / "rap.mdb",
+                fs::copy_options::overwrite_existing);
+  const std::string bytes = testing::ReadAll(st.root / "rap.mdb");
+  st.s.plan.Weight[0] = 1.02;
+  Rap& w = Open();
+  EXPECT_EQ(w.List1[0]->List(0), "ROUND");
+  EXPECT_EQ(w.List1[1]->ListCount(), 11);
+  EXPECT_EQ(w.List1[2]->ListCount(), 11);
+  EXPECT_EQ(w.List1[3]->ListCount(), 5);
+  EXPECT_EQ(w.List1[4]->ListCount(), 18);
+  EXPECT_EQ(w.List1[4]->ListIndex(), 12);
+  EXPECT_TRUE(w.LabelNote->Caption().empty()) << w.LabelNote->Caption();
+  EXPECT_FALSE(w.Label2[0]->Caption().empty());
+  EXPECT_TRUE(test::Screenshot(w, "records_rap_template"));
+  Close();
+  EXPECT_GT(st.s.records.PlanPrice[0], 0);
+  EXPECT_EQ(testing::ReadAll(st.root / "rap.mdb"), bytes);
+}
+
 TEST_F(PriceWindow_records, MissingPriceListIsToldNamingTheFile) {
   fs::remove(st.root / "rap.mdb");
   Rap& w = Open();
