@@ -353,4 +353,28 @@ inline void ExpectFiniteModel(const clsPreDefObject& m, int vertices) {
   EXPECT_TRUE(std::isfinite(m.Height()));
 }
 
+// The same proportions built with the side view shown and with the top view
+// shown (a top scale twice the side's) give the same solid.
+inline void ExpectSizeIndependentOfTheViewShown(const Proportions& p, int vertices) {
+  SharedState side = StartedState();
+  side.shell.SideView = 1;
+  side.shell.calibration.PixelsPerMm = 100;
+  side.shell.calibration.TopPixelsPerMm = 100;
+  SharedState top = side;
+  top.shell.SideView = 0;
+  top.shell.calibration.TopPixelsPerMm = 200;
+  clsPreDefObject a(side), b(top);
+  Apply(a, p);
+  Apply(b, p);
+  a.CreateShape();
+  b.CreateShape();
+  for (int n = 1; n <= vertices; ++n) {
+    EXPECT_EQ(a.VertexX(n), b.VertexX(n)) << n;
+    EXPECT_EQ(a.VertexY(n), b.VertexY(n)) << n;
+    EXPECT_EQ(a.VertexZ(n), b.VertexZ(n)) << n;
+  }
+  EXPECT_EQ(a.Height(), b.Height());
+  EXPECT_EQ(a.Diameter(), b.Diameter());
+}
+
 }  // namespace dorva::fitting::testing

@@ -172,24 +172,7 @@ TEST(TrilliantModel, WoundTheOtherWayWithEightCrownEdgesOpen) {
 }
 
 TEST(TrilliantModel, SizeDoesNotDependOnTheViewShown) {
-  SharedState side = StartedState();
-  side.shell.SideView = 1;
-  side.shell.calibration.PixelsPerMm = 100;
-  side.shell.calibration.TopPixelsPerMm = 100;
-  SharedState top = side;
-  top.shell.SideView = 0;
-  top.shell.calibration.TopPixelsPerMm = 200;
-  clsPreDefObject a(side), b(top);
-  Apply(a, Example());
-  Apply(b, Example());
-  a.CreateShape();
-  b.CreateShape();
-  for (int n = 1; n <= 70; ++n) {
-    EXPECT_EQ(a.VertexX(n), b.VertexX(n)) << n;
-    EXPECT_EQ(a.VertexY(n), b.VertexY(n)) << n;
-    EXPECT_EQ(a.VertexZ(n), b.VertexZ(n)) << n;
-  }
-  EXPECT_EQ(a.Height(), b.Height());
+  ExpectSizeIndependentOfTheViewShown(Example(), 70);
 }
 
 }  // namespace
