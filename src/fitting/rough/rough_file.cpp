@@ -220,7 +220,11 @@ Status clsObject::ReadBytes(std::string_view bytes) {
       PlaneHeight = *h;
       Result<float> v = in.Single(tag);
       if (!v) return v.error();
-      if (*v > 0) SetVolume(static_cast<float>(static_cast<double>(*v) * 1000000.0));
+      // The file holds millions: a volume past a single's range once multiplied out is refused.
+      const double volume = static_cast<double>(*v) * 1000000.0;
+      if (volume > 3.4028234663852886e38)
+        return Fail(in.Where() + RealText(*v) + " in the \"03\" record is out of range.", 6);
+      if (*v > 0) SetVolume(static_cast<float>(volume));
     } else if (tag == "05") {
       Result<float> v = in.Single(tag);
       if (!v) return v.error();

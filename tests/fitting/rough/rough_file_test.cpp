@@ -131,6 +131,8 @@ TEST(RoughFile, CorruptFilesStopWithTheLineAndKeepWhatWasRead) {
       {"quoted number", "\"05\",\"1\"\r\n", 1, 0},
       // A negative plane spacing would weigh the rough below nothing.
       {"negative plane height", "\"01\",\"a\"\r\n\"03\",-5,1.5\r\n", 2, 0},
+      // Millions of cubic units past a single's range once multiplied out.
+      {"volume past a single", "\"01\",\"a\"\r\n\"03\",5,1.2e38\r\n", 2, 0},
   };
   for (const Case& c : cases) {
     clsObject r;
