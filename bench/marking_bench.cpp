@@ -17,6 +17,7 @@
 #include "platform/bench/virtual_machine.h"
 #include "platform/operator/scripted_operator.h"
 #include "platform/runtime/clock.h"
+#include "support/quiet_machine_host.h"
 #include "platform/runtime/path_layer.h"
 
 namespace dorva::machine {
@@ -25,7 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The machine's surroundings: the port code over the bench, windows that show nothing.
-class Host : public MachineHost {
+class Host : public test::QuietMachineHost {
  public:
   Host(SharedState& s, port::MachinePort& port, VirtualClock& clock) : io(s, port, clock) {}
   acquisition::MachineIo io;
@@ -37,25 +38,6 @@ class Host : public MachineHost {
   void WriteOutputState() override { io.WriteOutputState(); }
   uint8_t ReadInputBits() override { return io.ReadInputBits(); }
   void DelayLoop(int32_t units) override { io.DelayLoop(units); }
-  void PumpEvents() override {}
-  void CharKeyCommand(int) override {}
-  void HotKeyCommand(int, int) override {}
-  double SecondsOfDay() override { return 0; }
-  void ReleaseMarkingBoard() override {}
-  void ShowHeadReadouts(const HeadReadouts&) override {}
-  void SetMarkingMessage(const std::string&) override {}
-  void ShowHomedHeight(double) override {}
-  void ShowHomedFocus(double) override {}
-  void RefreshMarkingWindow() override {}
-  void SetLabelCaption(const std::string&, const std::string&, int, const std::string&) override {}
-  void SetLabelVisible(const std::string&, const std::string&, int, bool) override {}
-  void SetLabelColours(const std::string&, const std::string&, int, int32_t, int32_t) override {}
-  void ShowStatus(const std::string&) override {}
-  void HideStatus() override {}
-  void RefreshMainWindow() override {}
-  void FocusMainWindow() override {}
-  void UnloadRunOverWindow() override {}
-  void HideBruterLamps() override {}
 };
 
 bench::VirtualMachineConfig Board() {

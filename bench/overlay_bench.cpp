@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "common/shared_state.h"
+#include "support/plan_bench_state.h"
 #include "planning/overlay/plan_overlay.h"
 #include "planning/overlay/raster_canvas.h"
 #include "planning/overlay/top_view.h"
@@ -20,17 +21,7 @@ class BenchHost : public OverlayHost {
 };
 
 SharedState BenchState(int shape) {
-  SharedState s = MakeStartState();
-  ApplyPlanDefaults(s, 768, 576);
-  CalibrationValues& cal = s.shell.calibration;
-  cal.CaptureWidth = 768;
-  cal.CaptureHeight = 576;
-  cal.SideAxisX = 384;
-  cal.SideAxisY = 288;
-  cal.TopAxisX = 384;
-  cal.TopAxisY = 288;
-  cal.PixelsPerMm = 100;
-  cal.TopPixelsPerMm = 100;
+  SharedState s = benchsupport::PlannedState(shape, 100, 100, 1.2);
   MainSettingsValues& set = s.shell.settings;
   set.FirstPlanColour = 10;
   set.SecondPlanColour = 14;
@@ -39,10 +30,7 @@ SharedState BenchState(int shape) {
   set.GuideStyle = 5;
   set.ShowLevelLines = 1;
   s.shell.NewGraphOnly = 0;
-  s.shell.SideView = 1;
   for (int slot = 0; slot < 2; ++slot) {
-    s.plan.ShapeType[slot] = static_cast<int16_t>(shape);
-    s.plan.AspectRatio[slot] = 1.2;
     s.plan.TaperAngle[slot] = 58;
     s.plan.RotationZ[slot] = 4;
     s.plan.TablePercent[slot] = 68;

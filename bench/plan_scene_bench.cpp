@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "common/shared_state.h"
+#include "support/plan_bench_state.h"
 #include "platform/operator/scripted_operator.h"
 #include "platform/raster/picture_box.h"
 #include "viewer3d/engine/random_source.h"
@@ -23,25 +24,7 @@ struct QuietHost : ViewerHost {
   void FocusMainWindow() override {}
 };
 
-SharedState PlannedState(int shape) {
-  SharedState s = MakeStartState();
-  ApplyPlanDefaults(s, 768, 576);
-  auto& cal = s.shell.calibration;
-  cal.CaptureWidth = 768;
-  cal.CaptureHeight = 576;
-  cal.SideAxisX = 384;
-  cal.SideAxisY = 288;
-  cal.TopAxisX = 384;
-  cal.TopAxisY = 288;
-  cal.PixelsPerMm = 50;
-  cal.TopPixelsPerMm = 40;
-  s.shell.SideView = 1;
-  for (int slot : {0, 1}) {
-    s.plan.ShapeType[static_cast<size_t>(slot)] = static_cast<int16_t>(shape);
-    s.plan.AspectRatio[static_cast<size_t>(slot)] = shape == 8 ? 1.4 : 1;
-  }
-  return s;
-}
+SharedState PlannedState(int shape) { return benchsupport::PlannedState(shape, 50, 40, shape == 8 ? 1.4 : 1); }
 
 void BM_PlanVertexBuildAndStore(benchmark::State& state) {
   const int shape = static_cast<int>(state.range(0));

@@ -42,7 +42,7 @@ void BM_FiveTableReload(benchmark::State& state) {
   vb::FileTable files;
   ScriptedOperator op;
   settings::NoSettingsServices services;
-  settings::SettingsContext ctx{s, paths, files, op, services, nullptr, {}};
+  settings::SettingsContext ctx{s, paths, files, op, services, nullptr, {}, {}};
   // Load the main settings once, as start-up does, so the tables may save.
   settings::LoadAndUnload(settings::SettingsWindow::CLRS, ctx);
   int shape = 1;

@@ -501,35 +501,12 @@ std::string Utf8ToAnsi(std::string_view utf8) {
   return out;
 }
 
-bool IsNumericText(std::string_view text) {
-  size_t i = 0, n = text.size();
-  while (i < n && text[i] == ' ') ++i;
-  while (n > i && text[n - 1] == ' ') --n;
-  if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
-  bool digits = false, point = false;
-  for (; i < n; ++i) {
-    const char c = text[i];
-    if (std::isdigit(static_cast<unsigned char>(c))) {
-      digits = true;
-    } else if (c == '.' && !point) {
-      point = true;
-    } else {
-      break;
-    }
-  }
-  if (!digits) return false;
-  if (i < n && (text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D')) {
-    ++i;
-    if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
-    bool expDigits = false;
-    while (i < n && std::isdigit(static_cast<unsigned char>(text[i]))) ++i, expDigits = true;
-    if (!expDigits) return false;
-  }
-  return i == n;
-}
+namespace {
 
-bool IsNumeric(std::string_view t) {
-  auto blank = [](char c) { return c == ' ' || c == '\t'; };
+// One number with blanks around it; the planning boxes take only spaces as
+// blanks, the settings boxes tabs as well.
+bool ReadsAsOneNumber(std::string_view t, bool tabs_are_blank) {
+  auto blank = [tabs_are_blank](char c) { return c == ' ' || (tabs_are_blank && c == '\t'); };
   auto digit = [](char c) { return c >= '0' && c <= '9'; };
   std::size_t i = 0, n = t.size();
   while (i < n && blank(t[i])) ++i;
@@ -551,6 +528,12 @@ bool IsNumeric(std::string_view t) {
   while (i < n && blank(t[i])) ++i;
   return i == n;
 }
+
+}  // namespace
+
+bool IsNumericText(std::string_view text) { return ReadsAsOneNumber(text, false); }
+
+bool IsNumeric(std::string_view t) { return ReadsAsOneNumber(t, true); }
 
 std::optional<double> NumberOf(std::string_view text) {
   if (!IsNumeric(text)) return std::nullopt;
