@@ -162,6 +162,19 @@ Result<PointList> InterpolatePath(const PointList& path, int32_t limit) {
   if (limit < 1) return Fail("the path step limit of \"para.txt\" (" + std::to_string(limit) + ") is below 1");
   PointList out;
   if (path.empty()) return out;
+  // A cut line far past any stone (a torn or foreign file) would fill
+  // memory with points: count them first.
+  double count = static_cast<double>(path.size()) + 1;
+  for (std::size_t i = 0; i < path.size(); ++i) {
+    const PathPoint& p = path[i];
+    const PathPoint& q = path[i + 1 < path.size() ? i + 1 : 0];
+    const double d = std::max({std::fabs(q.a - p.a), std::fabs(q.b - p.b), std::fabs(q.c - p.c)});
+    if (!(d < kMaxPathSpan)) count = kMaxPathPoints + 1.0;  // also no number
+    if (d > limit) count += std::floor(d / limit);
+  }
+  if (count > kMaxPathPoints)
+    return Fail("the cut line is too long for the path step limit of \"para.txt\" (" + std::to_string(limit) +
+                " micrometres): its path would hold more than " + std::to_string(kMaxPathPoints) + " points");
   const PathPoint first = path.front();
   PathPoint p = first;
   for (std::size_t i = 1; i < path.size(); ++i) {
@@ -199,7 +212,11 @@ bool SawingPoint(const std::string& item, PathPoint& point) {
   for (int k = 0; k < 3; ++k) {
     std::size_t end = start < rest.size() ? rest.find(' ', start) : std::string::npos;
     if (end == std::string::npos) end = rest.size();
-    v[k] = vb::RoundHalfEven(vb::Val(start < rest.size() ? rest.substr(start, end - start) : "") * 1000);
+    // A number past every range ("1E999", or a metre past it in
+    // micrometres) makes no point.
+    std::optional<double> mm = vb::ValInRange(start < rest.size() ? rest.substr(start, end - start) : "");
+    if (!mm || !std::isfinite(*mm * 1000)) return false;
+    v[k] = vb::RoundHalfEven(*mm * 1000);
     start = end < rest.size() ? end + 1 : rest.size();
   }
   point = {v[0], v[2], v[1]};

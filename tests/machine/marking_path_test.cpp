@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <numbers>
 #include <random>
@@ -54,6 +55,26 @@ TEST(marking_Path, PointsPutInBetweenNeighboursTooFarApart) {
     EXPECT_EQ(*got, c.out) << c.what;
   }
   EXPECT_FALSE(InterpolatePath({{0, 0, 0}, {9, 9, 9}}, 0).ok());
+
+  // A path that would fill memory is refused before a point is made.
+  const struct {
+    const char* what;
+    PointList in;
+    int32_t limit;
+  } refused[] = {
+      {"1000001 points", {{0, 0, 0}, {499999, 0, 0}}, 1},
+      {"a kilometre step", {{0, 0, 0}, {0, 1e9, 0}}, 500},
+      {"no number", {{0, 0, 0}, {0, 0, std::numeric_limits<double>::infinity()}}, 500},
+  };
+  for (const auto& c : refused) {
+    Result<PointList> got = InterpolatePath(c.in, c.limit);
+    ASSERT_FALSE(got.ok()) << c.what;
+    EXPECT_NE(got.error().message.find("would hold more than 1000000 points"), std::string::npos)
+        << got.error().message;
+  }
+  Result<PointList> largest = InterpolatePath({{0, 0, 0}, {499998, 0, 0}}, 1);
+  ASSERT_TRUE(largest.ok());
+  EXPECT_EQ(largest->size(), 999999u);
 }
 
 TEST(marking_Path, RandomRingsCloseWithNoStepOverTheLimit) {
@@ -124,7 +145,9 @@ TEST(marking_Path, SawingLinesBecomePointsInMicrometres) {
       "Sawing_line_00013=0.001 -2 3\r\n"
       "Sawing_line_0001=1 2 3\r\n"       // four characters: not a point
       "Cutting_line_00001=1 2 3\r\n"     // another key
-      "Sawing_line_00014 1 2 3\r\n";     // no "="
+      "Sawing_line_00014 1 2 3\r\n"      // no "="
+      "Sawing_line_00015=1 2D330 3\r\n"  // past every range
+      "Sawing_line_00016=1E306 2 3\r\n"; // past every range in micrometres
   const PointList points = SawingLinePoints(osf);
   const PointList expected = {{1500, -750, 2250}, {1, 3000, -2000}};
   EXPECT_EQ(points, expected);
@@ -228,6 +251,9 @@ TEST(marking_Chain, BadInputsAreToldAndChangeNothing) {
       {"no cut line", [](Rig&, Holder&) {}, kFileNotFound},
       {"shorter than 10 bytes", [](Rig& r, Holder&) { r.Write("abc4.txt", " 1 2 3\r\n"); }, kFileNotProper},
       {"a bad line", [](Rig& r, Holder&) { r.Write("abc4.txt", SmallCutLine() + " 1 2\r\n"); }, kFileNotProper},
+      {"a cut line past any stone",
+       [](Rig& r, Holder&) { r.Write("abc4.txt", SmallCutLine() + Zones({" 1E+300 ", " 5 ", " 0 "})); },
+       "the cut line is too long for the path step limit"},
       {"a foreign database",
        [](Rig& r, Holder&) {
          r.Write("abc4.txt", SmallCutLine());

@@ -151,6 +151,9 @@ TEST(viewer3d_EmeraldSteps, AFileThatIsNotEightNumbersKeepsTheStepsAndSaysWhereO
       {"short", FileOf({" 30 ", " 30 ", " 60 "}), "line 5"},
       {"not a number", FileOf({" 30 ", " 30 ", " x60 ", " 30 ", " 20 ", " 20 ", " 45 ", " 20 "}), "line 4"},
       {"heading only", "EMARALD-PARAMETERS\r\n", "line 2"},
+      {"past every range", FileOf({" 30 ", " 30 ", " 60 ", " 1E999 ", " 20 ", " 20 ", " 45 ", " 20 "}), "line 4"},
+      {"past every range, D", FileOf({" 30 ", " 30 ", " 60 ", " 30 ", " 20 ", " 20 ", " 45 ", " 2D330 "}), "line 4"},
+      {"C3 past a single", FileOf({" 30 ", " 30 ", " 60 ", " 30 ", " 20 ", " 20 ", " 45 ", " 1E39 "}), "line 4"},
   };
   for (const Case& c : cases) {
     Rig r;

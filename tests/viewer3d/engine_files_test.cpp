@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <limits>
 
 #include "support/temp_dir.h"
 #include "viewer3d/engine/files/mesh_files.h"
@@ -16,6 +17,8 @@ namespace dorva::viewer3d::test {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInf = std::numeric_limits<float>::infinity();
 
 // Little-endian fields, appended.
 struct Out {
@@ -151,6 +154,13 @@ TEST(viewer3d_EngineDexFile, CountsThatDoNotFitOrDoNotExist) {
       {"negative face count", Dex("neg", {{0, 0, 0}}, {}, 1, -3), 0, "Unable to allocate memory for mesh!"},
       {"12001 vertices", Dex("big", {}, {}, 12001, 0), 0, "Unable to allocate memory for mesh!"},
       {"1001 faces", Dex("big", {{0, 0, 0}}, {}, 1, 1001), 0, "Unable to allocate memory for mesh!"},
+      // Numbers the pixel arithmetic cannot take refuse the file.
+      {"a coordinate that is no number", Dex("nan", {{0, 0, 0}, {1, kNaN, 0}, {0, 1, 0}}, {{0, 1, 2, 1, 1, 1, 0}}), 0,
+       "Invalid file format"},
+      {"an infinite coordinate", Dex("inf", {{0, 0, 0}, {1, 0, 0}, {0, 1, -kInf}}, {{0, 1, 2, 1, 1, 1, 0}}), 0,
+       "Invalid file format"},
+      {"an infinite reflectivity", Dex("refl", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {{0, 1, 2, 1, 1, 1, kInf}}), 0,
+       "Invalid file format"},
   };
   for (const Case& c : cases) {
     FileRig r;
@@ -332,6 +342,15 @@ TEST(viewer3d_EngineStudioFile, DamagedChunksEndTheImportKeepingWhatWasWhole) {
       {"length 5", Chunk(0x4D4D, Cat({Chunk(0x3D3D, Cat({good, Chunk(0x4000, Out().z("Bad").b, 5)}))}))},
       {"past its parent", Chunk(0x4D4D, Cat({Chunk(0x3D3D, Cat({good, Chunk(0x4000, Out().z("Bad").b, 5000)}))}))},
       {"past the file", Cat({Main(good), Chunk(0x4D4D, {}, 1000)})},
+      // A number that is not finite: the object holding it is not whole.
+      {"a vertex that is no number", Main(Cat({good, Object("Bad", TriMesh({{0, kNaN, 0}, {1, 0, 0}, {0, 0, 1}},
+                                                                                {{0, 1, 2}}))}))},
+      {"an infinite origin", Main(Cat({good, Object("Bad", TriMesh({{0, 0, 0}, {1, 0, 0}, {0, 0, 1}}, {{0, 1, 2}},
+                                                                       {kInf, 0, 0}))}))},
+      {"a light nowhere", Main(Cat({good, Object("Lamp", Chunk(0x4600, Out().vec(kNaN, 0, 0).b))}))},
+      {"a spot with no cone", Main(Cat({good, Object("Spot", Chunk(0x4600, Cat({Out().vec(0, 0, 10).b,
+                                                                               Chunk(0x4610, Out().vec(0, 10, 10).f32(kInf).f32(20).b)})))}))},
+      {"a camera nowhere", Main(Cat({good, Object("Cam", Chunk(0x4700, Out().vec(0, -kInf, 0).vec(0, 0, 0).f32(0).f32(50).b))}))},
   };
   for (const Case& c : cases) {
     StudioRig r;
@@ -339,6 +358,11 @@ TEST(viewer3d_EngineStudioFile, DamagedChunksEndTheImportKeepingWhatWasWhole) {
     EXPECT_EQ(r.MeshCount(), 1) << c.name;
     EXPECT_EQ(r.mesh(1).Name, "Good") << c.name;
     EXPECT_EQ(r.TakeMessages(), std::vector<std::string>{"Invalid file format"}) << c.name;
+    for (int l = 1; l <= r.Lights(); ++l) {
+      const Light& light = r.e.Lights[static_cast<size_t>(l)];
+      EXPECT_TRUE(std::isfinite(light.Position.X) && std::isfinite(light.ConeInner)) << c.name;
+    }
+    for (int k = 1; k <= r.Cameras(); ++k) EXPECT_TRUE(std::isfinite(r.e.Cameras[static_cast<size_t>(k)].Position.Y)) << c.name;
   }
   StudioRig r;
   Load3DS(r.e, r.dir.path / "none.3ds");

@@ -27,50 +27,6 @@ constexpr char kStart[] = "&START", kStop[] = "&STOP";
 
 }  // namespace
 
-std::string PanelText(const PanelChoices& c, const PanelPlace& place) {
-  std::string text;
-  auto line = [&text](const char* key, const std::string& value) { text += key + value + "\r\n"; };
-  line("All=", std::to_string(c.all));
-  line("Upper=", std::to_string(c.upper));
-  line("Lower=", std::to_string(c.lower));
-  line("Center=", std::to_string(c.center));
-  line("Table=", std::to_string(c.table));
-  line("Tik=", std::to_string(c.tik));
-  line("Focus=", c.focus);
-  line("Height=", c.height);
-  line("Trial=", c.trial);
-  line("Height=", std::to_string(place.height));
-  line("Width=", std::to_string(place.width));
-  line("Top=", std::to_string(place.top));
-  line("Left=", std::to_string(place.left));
-  return text;
-}
-
-void ApplyPanelText(std::string_view bytes, PanelChoices& c) {
-  int* boxes[] = {&c.all, &c.upper, &c.lower, &c.center, &c.table, &c.tik};
-  std::string* texts[] = {&c.focus, &c.height, &c.trial};
-  std::size_t pos = 0;
-  for (int n = 0; n < 9 && pos < bytes.size(); ++n) {
-    std::size_t end = bytes.find('\n', pos);
-    if (end == std::string_view::npos) end = bytes.size();
-    std::string_view line = bytes.substr(pos, end - pos);
-    pos = end + 1;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    const std::size_t eq = line.find('=');
-    const std::string value(eq == std::string_view::npos ? std::string_view() : line.substr(eq + 1));
-    if (n < 6) {
-      *boxes[n] = value == "0" ? 0 : 1;
-    } else {
-      *texts[n - 6] = value;
-    }
-  }
-}
-
-int TrialIndex(const std::string& value) {
-  const double v = vb::Val(value);
-  return v > 0 && v < 6 ? static_cast<int>(std::floor(v - 1)) : 1;
-}
-
 FrmMarkPanel::FrmMarkPanel(::dorva::ui::Forms& forms, const std::string& name, MarkingWindowContext* context)
     : ::dorva::ui::Form(forms, name),
       s_(*context->state),
@@ -146,8 +102,8 @@ void FrmMarkPanel::Build() {
     txtHeight->SetEnabled(on);
     Text6->SetEnabled(on);
   };
-  txtFocus->OnLostFocus = [this] { Validate(*txtFocus, 3000); };
-  txtHeight->OnLostFocus = [this] { Validate(*txtHeight, 1000); };
+  txtFocus->OnLostFocus = [this] { Validate(*txtFocus, kFocusAdjustLimit); };
+  txtHeight->OnLostFocus = [this] { Validate(*txtHeight, kHeightAdjustLimit); };
 
   auto button = [this](const char* name, const char* caption, double left) {
     auto* b = new CommandButton(*this, name);
@@ -187,8 +143,8 @@ void FrmMarkPanel::Build() {
 bool FrmMarkPanel::Idle() const { return !machine_.Running() && s_.shell.LongRunDepth == 0; }
 
 void FrmMarkPanel::Validate(TextBox& box, double limit) {
-  const double v = vb::Val(box.Text());
-  if (v >= -limit && v <= limit) return;
+  const std::optional<double> v = vb::ValInRange(box.Text());
+  if (v && *v >= -limit && *v <= limit) return;
   const std::string bound = std::to_string(static_cast<int>(limit));
   this->forms().op().Tell("Value Must Be Between -" + bound + " & " + bound);
   box.SetFocus();
@@ -232,8 +188,9 @@ ManualMarking FrmMarkPanel::Choice() const {
                                                       {chkTik, MarkLineKind::kTikLine}};
   for (const auto& [box, kind] : lines)
     if (box->Value() != 0) choice.lines.push_back({kind, repeats});
-  choice.focus_adjust_um = vb::Val(txtFocus->Text());
-  choice.height_adjust_um = vb::Val(txtHeight->Text());
+  // A typed value past every range was told at validation.
+  choice.focus_adjust_um = vb::ValInRange(txtFocus->Text()).value_or(0);
+  choice.height_adjust_um = vb::ValInRange(txtHeight->Text()).value_or(0);
   return choice;
 }
 
@@ -261,8 +218,14 @@ void FrmMarkPanel::OnLoad() {
   Result<std::filesystem::path> file = c_.paths->Resolve(kMarkPanelFile);
   Result<vb::Bytes> data = file ? vb::ReadWholeFile(*file) : Result<vb::Bytes>(file.error());
   if (data) {
-    ApplyPanelText(std::string_view(reinterpret_cast<const char*>(data->data()), data->size()), choices);
+    const std::vector<std::string> notes =
+        ApplyPanelText(std::string_view(reinterpret_cast<const char*>(data->data()), data->size()), choices);
     ShowChoices(choices);
+    if (!notes.empty()) {
+      std::string text;
+      for (const std::string& note : notes) text += (text.empty() ? "" : "\r\n") + note;
+      this->forms().op().Tell(text, "Manual Marking Window", Icon::Exclamation);
+    }
   } else {
     txtFocus->SetText("0");
     txtHeight->SetText("0");

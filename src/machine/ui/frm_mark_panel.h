@@ -8,33 +8,13 @@
 #include <string>
 #include <string_view>
 
+#include "machine/mark_panel_file.h"
 #include "machine/ui/marking_windows.h"
 #include "machine/ui/speed_box.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 
 namespace dorva::machine::ui {
-
-inline constexpr char kMarkPanelFile[] = "C:\\kovtal\\Panel.txt";
-
-// What "Panel.txt" holds (lines 10 to 13, the window's place, are written
-// and not read back).
-struct PanelChoices {
-  int all = 0, upper = 1, lower = 0, center = 0, table = 0, tik = 0;  // the boxes, by their keys
-  std::string focus = "0", height = "0", trial = "1";
-};
-struct PanelPlace {
-  int height = 0, width = 0, top = 0, left = 0;  // twips
-};
-// The 13 lines, CR LF each.
-std::string PanelText(const PanelChoices& choices, const PanelPlace& place);
-// The file read by position: each value after its line's first "="; a box
-// is checked unless its value is exactly "0". Lines missing at the end
-// keep what choices held.
-void ApplyPanelText(std::string_view bytes, PanelChoices& choices);
-// The repeat count's list entry for a "Trial=" value: whole(value - 1)
-// above 0 and below 6, else the second entry.
-int TrialIndex(const std::string& value);
 
 class FrmMarkPanel : public ::dorva::ui::Form {
  public:

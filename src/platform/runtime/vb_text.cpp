@@ -535,6 +535,14 @@ bool IsNumericText(std::string_view text) { return ReadsAsOneNumber(text, false)
 
 bool IsNumeric(std::string_view t) { return ReadsAsOneNumber(t, true); }
 
+std::optional<double> ValInRange(std::string_view text) {
+  try {
+    return Val(text);
+  } catch (const LegacyError&) {
+    return std::nullopt;
+  }
+}
+
 std::optional<double> NumberOf(std::string_view text) {
   if (!IsNumeric(text)) return std::nullopt;
   std::string t(Trim(text));

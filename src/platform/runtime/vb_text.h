@@ -79,6 +79,9 @@ DateTime Now();
 // (Val("&HFFFF") = -1), up to 32 bits signed 32-bit values. A value beyond
 // the double range, or a hex/octal value beyond 32 bits, raises error 6.
 double Val(std::string_view text);
+// Val(text), or nothing where Val raises error 6: for values read from
+// files, where a number past every range is the file's fault.
+std::optional<double> ValInRange(std::string_view text);
 
 // Whether the text reads as one number: blanks around it, a sign, digits
 // with one decimal point, an exponent (E or D); nothing else.

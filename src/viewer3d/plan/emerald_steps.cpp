@@ -1,6 +1,7 @@
 #include "viewer3d/plan/emerald_steps.h"
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -17,8 +18,12 @@ constexpr const char* kHeader[] = {"EMARALD-PARAMETERS", "deg-%-deg-%-deg-%-deg-
 constexpr char kNotANumber[] = "Please insert a number less than or equal to 1 and less then 90.";
 
 // A number as the labels and the file write it: sign, digits with one
-// point, an optional exponent; nothing else.
-bool IsNumberText(std::string_view t) { return vb::IsNumericText(t) && std::isfinite(vb::Val(t)); }
+// point, an optional exponent; nothing else, and within the double range.
+bool IsNumberText(std::string_view t) {
+  if (!vb::IsNumericText(t)) return false;
+  const std::optional<double> v = vb::ValInRange(t);  // nothing past every range ("1E999")
+  return v && std::isfinite(*v);
+}
 
 // The run of a step over its height; an angle of 0 is no step.
 double Inset(double height, double angle_deg) { return angle_deg == 0 ? 0 : height / std::tan(angle_deg * kDeg); }
@@ -110,7 +115,11 @@ Result<EmeraldStepParams> ParseEmeraldFile(std::string_view bytes) {
     const std::string_view item = bytes.substr(start, pos - start);
     if (!IsNumberText(item))
       return Fail("line " + std::to_string(line) + ": \"" + std::string(item) + "\" is not a number", 13);
-    SetEmeraldField(p, field, vb::Val(item));
+    const double value = vb::Val(item);
+    // C3 is a single: a value past its range would be saved as no number.
+    if (field == 7 && std::fabs(value) > std::numeric_limits<float>::max())
+      return Fail("line " + std::to_string(line) + ": \"" + std::string(item) + "\" is past the range of C3", 6);
+    SetEmeraldField(p, field, value);
   }
   p.Read = true;
   return p;

@@ -206,6 +206,15 @@ TEST(marking_ManualWindow, PanelFileQuirks) {
                                  "Height=0\r\nTrial=\r\n",
        {0, 0, 0, 0, 0, 1}, {true, true, true, true, true}, "2"},
       {"no file", "", {0, 1, 0, 0, 0, 0}, {true, true, true, true, true}, "1"},
+      {"Trial 0.5 gives 1", "All=0\r\nUpper=1\r\nLower=0\r\nCenter=0\r\nTable=0\r\nTik=0\r\nFocus=0\r\n"
+                            "Height=0\r\nTrial=0.5\r\n",
+       {0, 1, 0, 0, 0, 0}, {true, true, true, true, true}, "1"},
+      {"Trial just above 0 gives 1", "All=0\r\nUpper=1\r\nLower=0\r\nCenter=0\r\nTable=0\r\nTik=0\r\nFocus=0\r\n"
+                                     "Height=0\r\nTrial=1D-77\r\n",
+       {0, 1, 0, 0, 0, 0}, {true, true, true, true, true}, "1"},
+      {"Trial past every range gives 2", "All=0\r\nUpper=1\r\nLower=0\r\nCenter=0\r\nTable=0\r\nTik=0\r\n"
+                                         "Focus=0\r\nHeight=0\r\nTrial=2D330\r\n",
+       {0, 1, 0, 0, 0, 0}, {true, true, true, true, true}, "2"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -218,6 +227,39 @@ TEST(marking_ManualWindow, PanelFileQuirks) {
     EXPECT_EQ(p.cmbTrial->Text(), c.repeat);
     EXPECT_FALSE(p.txtFocus->Enabled());
     EXPECT_FALSE(p.Vscr2->Enabled());
+    EXPECT_TRUE(w.r.op.texts().empty());
+  }
+}
+
+TEST(marking_ManualWindow, PanelAdjustmentsPastTheirRangeReadAsZeroAndAreToldOnce) {
+  struct Case {
+    const char* focus;
+    const char* height;
+    const char* shown_focus;
+    const char* shown_height;
+    std::vector<std::string> told;
+  } cases[] = {
+      {"3000", "-1000", "3000", "-1000", {}},
+      {"3000.5", "0", "0", "0",
+       {"\"Panel.txt\", line 7: Focus=3000.5 is outside -3000..3000 micrometres; 0 is used."}},
+      {"1E999", "2D330", "0", "0",
+       {"\"Panel.txt\", line 7: Focus=1E999 is outside -3000..3000 micrometres; 0 is used.\r\n"
+        "\"Panel.txt\", line 8: Height=2D330 is outside -1000..1000 micrometres; 0 is used."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.focus);
+    Windows w;
+    w.r.Write("Panel.txt", std::string("All=0\r\nUpper=1\r\nLower=0\r\nCenter=0\r\nTable=0\r\nTik=0\r\nFocus=") +
+                               c.focus + "\r\nHeight=" + c.height + "\r\nTrial=1\r\n");
+    FrmMarkPanel& p = w.panel();
+    EXPECT_EQ(w.r.op.texts(), c.told);
+    EXPECT_EQ(p.txtFocus->Text(), c.shown_focus);
+    EXPECT_EQ(p.txtHeight->Text(), c.shown_height);
+    // A value typed past every range is told as out of range, never thrown.
+    p.txtFocus->SetText("1E999");
+    p.txtFocus->OnLostFocus();
+    ASSERT_FALSE(w.r.op.texts().empty());
+    EXPECT_EQ(w.r.op.texts().back(), "Value Must Be Between -3000 & 3000");
   }
 }
 

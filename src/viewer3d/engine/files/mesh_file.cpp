@@ -1,6 +1,7 @@
 #include "viewer3d/engine/files/mesh_files.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/runtime/atomic_file.h"
 #include "platform/runtime/binary_file.h"
@@ -44,9 +45,13 @@ int LoadMeshFile(Engine& e, const std::filesystem::path& path) {
     ShowFileError(e, bytes.error().message);
     return 0;
   }
+  return LoadMeshBytes(e, *bytes);
+}
+
+int LoadMeshBytes(Engine& e, std::span<const uint8_t> bytes) {
   const int m = e.CreateMesh(0, 0);
   if (m == 0) return 0;
-  ByteReader r(*bytes);
+  ByteReader r(bytes);
   Mesh& mesh = e.MeshAt(m);
   mesh.Name = vb::AnsiToUtf8(r.ReadZString());
 
@@ -56,7 +61,14 @@ int LoadMeshFile(Engine& e, const std::filesystem::path& path) {
   for (; read < vertex_count && r.Left() >= kVertexBytes; ++read) {
     const float x = r.ReadSingle();
     const float y = r.ReadSingle();
-    e.Vertex(mesh.VertexFirst + read) = {x, y, r.ReadSingle()};
+    const float z = r.ReadSingle();
+    // A NaN or infinity would reach the pixel arithmetic of every frame.
+    if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z)) {
+      e.DeleteMesh(m);
+      ShowFileError(e, kBadFormatText);
+      return 0;
+    }
+    e.Vertex(mesh.VertexFirst + read) = {x, y, z};
   }
   mesh.VertexCount = static_cast<int16_t>(read);
   bool short_file = read < vertex_count;
@@ -73,6 +85,11 @@ int LoadMeshFile(Engine& e, const std::filesystem::path& path) {
     f.Color.G = r.ReadInt16();
     f.Color.B = r.ReadInt16();
     f.Reflectivity = r.ReadSingle();
+    if (!std::isfinite(f.Reflectivity)) {
+      e.DeleteMesh(m);
+      ShowFileError(e, kBadFormatText);
+      return 0;
+    }
     e.FaceAt(mesh.FaceFirst + read) = f;
   }
   mesh.FaceCount = static_cast<int16_t>(read);

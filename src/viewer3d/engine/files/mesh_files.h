@@ -3,7 +3,10 @@
 // names in the Windows ANSI code page) and the import of 3D Studio ".3ds"
 // scenes (triangle meshes, lights, cameras and the keyframer's hierarchy).
 // A loaded mesh is cleaned and compacted into the first gap that fits.
+#include <cstdint>
 #include <filesystem>
+#include <span>
+#include <vector>
 
 #include "platform/runtime/atomic_file.h"
 #include "platform/runtime/result.h"
@@ -19,6 +22,9 @@ inline constexpr const char* kBadFormatText = "Invalid file format";
 // the pools (one message, nothing changed). A file shorter than its counts
 // gives the whole vertices and faces it holds, with one message.
 int LoadMeshFile(Engine& e, const std::filesystem::path& path);
+// The same over the file's bytes. A coordinate or reflectivity that is not a
+// finite number refuses the whole file ("Invalid file format", nothing changed).
+int LoadMeshBytes(Engine& e, std::span<const uint8_t> bytes);
 // Writes the mesh through a new file renamed over the old one: a failed
 // save leaves the old file as it was (no caller).
 Status SaveMeshFile(const Engine& e, int mesh, const std::filesystem::path& path,
@@ -33,5 +39,9 @@ int PlaceLoadedMesh(Engine& e, int mesh);
 // Imports what the file holds; a damaged chunk ends the import there, what
 // was read before it stays.
 void Load3DS(Engine& e, const std::filesystem::path& path);
+// The same over the file's bytes; false when a damaged chunk (a length
+// below 6 or past its parent, data past its chunk, a number that is not
+// finite) ended it, after the one message.
+bool Load3DSBytes(Engine& e, std::span<const uint8_t> bytes);
 
 }  // namespace dorva::viewer3d

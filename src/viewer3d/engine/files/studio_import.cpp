@@ -76,6 +76,19 @@ class StudioImport {
     return false;
   }
 
+  // A number that is not finite would reach the pixel arithmetic of every
+  // frame: the chunk holding it is damaged.
+  float Single() {
+    const float v = r_.ReadSingle();
+    if (!std::isfinite(v)) stop_ = true;
+    return v;
+  }
+  Vec3 Vector() {
+    const Vec3 v = r_.Read3DSVector();
+    if (!std::isfinite(v.X) || !std::isfinite(v.Y) || !std::isfinite(v.Z)) stop_ = true;
+    return v;
+  }
+
   std::string Name(size_t end) {
     std::string name = r_.ReadZString();
     if (r_.Position() > end || r_.Short()) stop_ = true;
@@ -119,7 +132,7 @@ class StudioImport {
         const int16_t count = r_.ReadInt16();
         if (count < 0 || mesh.VertexFirst + count - 1 > kVertexPoolLast) return Drop(m, dropped);
         const int whole = static_cast<int>(std::min<size_t>(count, (c.end - r_.Position()) / kVectorBytes));
-        for (int i = 0; i < whole; ++i) e_.Vertex(mesh.VertexFirst + i) = r_.Read3DSVector();
+        for (int i = 0; i < whole && !stop_; ++i) e_.Vertex(mesh.VertexFirst + i) = Vector();
         mesh.VertexCount = static_cast<int16_t>(whole);
       } else if (c.id == kFaceList) {
         const int16_t count = r_.ReadInt16();
@@ -135,11 +148,16 @@ class StudioImport {
       } else if (c.id == kLocalAxes) {
         if (!Fits(4 * kVectorBytes, c.end)) return false;
         for (int i = 0; i < 3; ++i) r_.Read3DSVector();  // the axis rows are not used
-        MoveMeshOrigin(e_, m, r_.Read3DSVector());
+        const Vec3 origin = Vector();
+        if (!stop_) MoveMeshOrigin(e_, m, origin);
       }
       return true;
     });
     if (dropped) return;
+    if (stop_) {
+      e_.DeleteMesh(m);  // not whole
+      return;
+    }
     CleanMesh(e_, m);
     PlaceLoadedMesh(e_, m);
   }
@@ -157,7 +175,8 @@ class StudioImport {
 
   void LightObject(const std::string& name, size_t end) {
     if (!Fits(kVectorBytes, end)) return;
-    const Vec3 position = r_.Read3DSVector();
+    const Vec3 position = Vector();
+    if (stop_) return;
     int l = e_.CreateLight();
     if (l == 0) return;
     Light* light = &e_.Lights[static_cast<size_t>(l)];
@@ -167,7 +186,7 @@ class StudioImport {
     SubChunks(end, [&](const ChunkHeader& c) {
       if (c.id == kLightColour && !coloured) {
         if (!Fits(3 * 4, c.end)) return false;
-        auto channel = [&] { return RoundToInt16(r_.ReadSingle() * 255.0); };
+        auto channel = [&] { return RoundToInt16(Single() * 255.0); };
         const int16_t red = channel(), green = channel();
         light->Color = {red, green, channel()};
         coloured = true;
@@ -176,8 +195,9 @@ class StudioImport {
         return false;
       } else if (c.id == kSpotLight) {
         if (!Fits(kVectorBytes + 8, c.end)) return false;
-        const Vec3 target = r_.Read3DSVector();
-        const float hotspot = r_.ReadSingle(), falloff = r_.ReadSingle();
+        const Vec3 target = Vector();
+        const float hotspot = Single(), falloff = Single();
+        if (stop_) return false;
         light->Direction = AnglesFromDirection(SubVec3(target, light->Position));
         light->ConeInner = static_cast<float>(std::cos(hotspot * kPi / 180));
         light->ConeOuter = static_cast<float>(std::cos(falloff * kPi / 180));
@@ -188,10 +208,11 @@ class StudioImport {
 
   void CameraObject(const std::string& name, size_t end) {
     if (!Fits(2 * kVectorBytes + 8, end)) return;
-    const Vec3 position = r_.Read3DSVector();
-    const Vec3 target = r_.Read3DSVector();
+    const Vec3 position = Vector();
+    const Vec3 target = Vector();
     r_.ReadSingle();  // bank
     r_.ReadSingle();  // lens
+    if (stop_) return;
     const int c = e_.CreateCamera();
     if (c == 0) return;
     e_.SetCameraFov(c, static_cast<float>(60 * kPi / 180));
@@ -263,8 +284,14 @@ void Load3DS(Engine& e, const std::filesystem::path& path) {
     e.op.Message({bytes.error().message, "Error", Buttons::Ok, Icon::Critical, 1});
     return;
   }
-  StudioImport import(e, *bytes);
-  if (!import.Run()) e.op.Message({kBadFormatText, "Error", Buttons::Ok, Icon::Critical, 1});
+  Load3DSBytes(e, *bytes);
+}
+
+bool Load3DSBytes(Engine& e, std::span<const uint8_t> bytes) {
+  StudioImport import(e, bytes);
+  if (import.Run()) return true;
+  e.op.Message({kBadFormatText, "Error", Buttons::Ok, Icon::Critical, 1});
+  return false;
 }
 
 }  // namespace dorva::viewer3d
