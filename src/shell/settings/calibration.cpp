@@ -1,8 +1,10 @@
 #include "shell/settings/calibration.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "platform/runtime/vb_number.h"
 
@@ -177,12 +179,35 @@ std::optional<std::string> ImplausibleCalibration(const vb::Int16Slots& s) {
   return std::nullopt;
 }
 
+namespace {
+vb::Int16Slots SlotsOf(const vb::Bytes& record) {
+  vb::Bytes padded(vb::kInt16RecordLength, 0);
+  std::copy_n(record.begin(), std::min(record.size(), padded.size()), padded.begin());
+  return vb::UnpackInt16Slots(padded);
+}
+}  // namespace
+
+std::optional<std::string> Calibration1Editor::ImplausibleRecord(const vb::Bytes& record) const {
+  if (std::optional<std::string> why = ImplausibleCalibration(SlotsOf(record)))
+    return "holds no calibration a bench can have (" + *why + ")";
+  return std::nullopt;
+}
+
+std::optional<std::string> Calibration2Editor::ImplausibleRecord(const vb::Bytes& record) const {
+  const vb::Int16Slots s = SlotsOf(record);
+  for (auto [slot, what] : {std::pair{28, "the live brightness"}, std::pair{29, "the live contrast"}}) {
+    const int v = s[static_cast<std::size_t>(slot)];
+    if (v < 0 || v > 255) return "holds " + std::string(what) + " " + std::to_string(v) + " (outside 0..255)";
+  }
+  return std::nullopt;
+}
+
 void Calibration1Editor::ApplyOnUnload() {
   BoxesIntoBuffer();
   vb::Int16Slots slots = Int16Buffer();
   // At start-up an empty, torn or foreign record would measure every stone
   // wrong without a word: it is told once and the template's record used.
-  if (!ctx_.state.shell.StartupDone && !ctx_.template_folder.empty()) {
+  if (!ctx_.state.shell.StartupDone && !ctx_.template_folder.empty() && !holding_file()) {
     if (std::optional<std::string> why = ImplausibleCalibration(slots)) {
       std::optional<vb::Int16Slots> shipped = TemplateSlots(ctx_.template_folder / BuildFileName());
       if (!ctx_.calibration_fallback_told) ctx_.op.Tell("The settings file " + BuildFileName() + " holds no calibration a bench can have (" + *why + "). " +

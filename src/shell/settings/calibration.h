@@ -44,6 +44,8 @@ class Calibration1Editor : public SettingsEditor {
   std::string BuildFileName() override { return "PLN"; }
   void ApplyOnUnload() override;
   void AfterClose() override { ctx_.services.ActivatePlanShape(); }
+  std::optional<std::string> ImplausibleRecord(const vb::Bytes& record) const override;
+  std::string FallbackNote() const override { return " until the bench is calibrated"; }
 };
 
 class Calibration2Editor : public SettingsEditor {
@@ -56,6 +58,7 @@ class Calibration2Editor : public SettingsEditor {
   std::string BuildFileName() override { return "PLN2"; }
   void ApplyOnUnload() override;
   void AfterClose() override { ctx_.services.ActivatePlanShape(); }
+  std::optional<std::string> ImplausibleRecord(const vb::Bytes& record) const override;
 };
 
 }  // namespace dorva::settings

@@ -16,6 +16,14 @@ const EditorLayout& FileDefinitionEditor::Layout() {
 
 FileDefinitionEditor::FileDefinitionEditor(SettingsContext& ctx) : SettingsEditor(ctx, Layout()) {}
 
+std::optional<std::string> FileDefinitionEditor::ImplausibleRecord(const vb::Bytes& record) const {
+  if (std::optional<std::string> why = SettingsEditor::ImplausibleRecord(record)) return why;
+  // Without the stone file's name every save would go to ".dpf".
+  if (vb::Trim(std::string(record.begin(), record.begin() + std::min<std::size_t>(record.size(), 8))).empty())
+    return std::string("names no stone file");
+  return std::nullopt;
+}
+
 void FileDefinitionEditor::ApplyOnUnload() {
   BoxesIntoBuffer();
   const vb::Bytes& b = buffer();
@@ -26,6 +34,7 @@ void FileDefinitionEditor::ApplyOnUnload() {
   r.OperatorName = text(2);
   r.LibraryPrefix = text(3);
   r.StoneDirectory = text(4);
+  if (holding_file()) return;
 
   const std::int16_t again = OpenFileWithPrompts(ctx_.op, ctx_.paths, ctx_.files, "comp.cfg", 4, 80, false);
   if (again == 0) return;

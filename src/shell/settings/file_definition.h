@@ -19,6 +19,7 @@ class FileDefinitionEditor : public SettingsEditor {
   bool BoxVisible(int i) const override { return i < 3; }
   // Its compaction only ever reopened the file: nothing to rewrite.
   void Compact() override {}
+  std::optional<std::string> ImplausibleRecord(const vb::Bytes& record) const override;
 
   // The data files of the definition: every file closed, the stone file
   // (LanFolderPrefix + DataFileName + ".dpf") opened for random access,

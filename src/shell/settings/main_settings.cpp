@@ -1,5 +1,7 @@
 #include "shell/settings/main_settings.h"
 
+#include <algorithm>
+
 namespace dorva::settings {
 
 namespace {
@@ -120,6 +122,24 @@ void ApplyMainSettingsValues(const vb::Int16Slots& s, MainSettingsValues& v) {
   }
 
   v.LanFolderPrefix = s[23] != 0 ? "\\co\\" : "    ";
+}
+
+std::optional<std::string> MainSettingsEditor::ImplausibleRecord(const vb::Bytes& record) const {
+  vb::Bytes padded(vb::kInt16RecordLength, 0);
+  std::copy_n(record.begin(), std::min(record.size(), padded.size()), padded.begin());
+  const vb::Int16Slots s = vb::UnpackInt16Slots(padded);
+  for (int slot : {0, 1, 2, 3, 4, 5, 6, 7, 8, 12, 13}) {
+    const int v = s[static_cast<std::size_t>(slot)];
+    if (v < 0 || v > 15)
+      return "holds the colour " + std::to_string(v) + " in field " + std::to_string(slot + 1) + " (colours are 0..15)";
+  }
+  // The switches of the machine modes and the LAN folder.
+  for (int slot : {14, 23, 31, 32, 33, 39, 77}) {
+    const int v = s[static_cast<std::size_t>(slot)];
+    if (v != 0 && v != 1)
+      return "holds " + std::to_string(v) + " in field " + std::to_string(slot + 1) + " (a switch is 0 or 1)";
+  }
+  return std::nullopt;
 }
 
 const EditorLayout& MainSettingsEditor::Layout() {

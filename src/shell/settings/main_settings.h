@@ -29,6 +29,7 @@ class MainSettingsEditor : public SettingsEditor {
   // angle sensor's serial port.
   void ApplyOnUnload() override;
   void AfterClose() override { ctx_.services.ActivatePlanShape(); }
+  std::optional<std::string> ImplausibleRecord(const vb::Bytes& record) const override;
 };
 
 }  // namespace dorva::settings

@@ -8,6 +8,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <set>
 #include <string_view>
 #include <sys/types.h>
 #include <vector>
@@ -67,6 +68,11 @@ struct SettingsContext {
   // takes its values from (empty: none).
   std::filesystem::path template_folder;
   bool calibration_fallback_told = false;  // said once a run
+  std::set<std::string> startup_told;      // start-up messages about settings files, each said once
+  // Files found bad at start-up: no load without a window writes them this
+  // run (the exit's save of the live calibration among them).
+  std::set<std::string> held_files;
+  bool headless = false;  // a load and unload with no window shown
 };
 
 }  // namespace dorva::settings

@@ -1,6 +1,9 @@
 #include "shell/settings/settings_editor.h"
 
 #include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
 #include <filesystem>
 #include <system_error>
 
@@ -27,6 +30,8 @@ vb::Bytes SettingsEditor::BlankBuffer() const {
 void SettingsEditor::Load() {
   if (loaded_) return;
   loaded_ = true;
+  holding_file_ = false;
+  stand_in_.reset();
   ctx_.paths.ChDirProgramFolder();
   OnOpening();
   file_name_ = BuildFileName();
@@ -58,16 +63,21 @@ void SettingsEditor::CountStep() {
     ReportFailure(content.error(), false);
     return;
   }
+  if (StartupRecordReplaced(*content)) return;
   const std::size_t length = content->size();
   records_ = static_cast<std::int64_t>(length / static_cast<std::size_t>(layout_.count_unit));
   current_ = 1;
   if (records_ == 0 && length > 0) {
     // Less than one record: read what there is; the first save keeps the
     // old file as "<name>.bak".
-    ctx_.op.Tell("The file " + file_name_ + " is shorter than one record. Its values are read as far as they go; " +
-                     "the old file is kept as " + file_name_ + ".bak when the record is saved.",
-                 "File Error", Icon::Exclamation);
+    TellOnce("The file " + file_name_ + " is shorter than one record. Its values are read as far as they go; " +
+             "the old file is kept as " + file_name_ + ".bak when the record is saved.");
     records_ = 1;
+    // Start-up reads; the operator saves it from its window.
+    if (Guarded()) {
+      holding_file_ = true;
+      ctx_.held_files.insert(file_name_);
+    }
   }
   if (records_ == 0) {
     // An empty file gets a record of empty boxes.
@@ -79,8 +89,79 @@ void SettingsEditor::CountStep() {
   Show();
 }
 
+bool SettingsEditor::Guarded() const {
+  if (ctx_.template_folder.empty()) return false;
+  return !ctx_.state.shell.StartupDone || (ctx_.headless && ctx_.held_files.count(file_name_) != 0);
+}
+
+void SettingsEditor::TellOnce(const std::string& text) {
+  if (!ctx_.startup_told.insert(text).second && (!ctx_.state.shell.StartupDone || ctx_.headless)) return;
+  ctx_.op.Tell(text, "File Error", Icon::Exclamation);
+}
+
+std::optional<std::string> SettingsEditor::ImplausibleRecord(const vb::Bytes& record) const {
+  switch (layout_.kind) {
+    case RecordKind::kInt16:
+      return std::nullopt;  // every number fits; the windows judge their own slots
+    case RecordKind::kDouble: {
+      // No table holds numbers this large; random bytes nearly always do.
+      constexpr double kLimit = 1e6;
+      vb::Bytes padded(vb::kDoubleRecordLength, 0);
+      std::copy_n(record.begin(), std::min(record.size(), padded.size()), padded.begin());
+      const vb::DoubleSlots slots = vb::UnpackDoubleSlots(padded);
+      for (int i = 0; i < box_count(); ++i) {
+        const double v = slots[static_cast<std::size_t>(i)];
+        if (std::isfinite(v) && std::abs(v) <= kLimit) continue;
+        return "holds " + (std::isfinite(v) ? vb::CStr(v) : std::string("no number")) + " in field " +
+               std::to_string(i + 1) + " (a table value lies within -1000000..1000000)";
+      }
+      return std::nullopt;
+    }
+    case RecordKind::kText:
+      for (std::uint8_t c : record)
+        if (c < 0x20 || c > 0x7E) return std::string("holds bytes that are not text");
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+bool SettingsEditor::StartupRecordReplaced(const vb::Bytes& content) {
+  if (!Guarded()) return false;
+  vb::Bytes first = BlankBuffer();
+  std::copy_n(content.begin(), std::min(content.size(), first.size()), first.begin());
+  std::optional<std::string> why = ImplausibleRecord(first);
+  if (!why && content.empty()) why = "is empty";
+  if (!why) return false;
+  // The template's file of that name, without the folder a LAN prefix gives.
+  std::string base = file_name_;
+  if (const auto cut = base.find_last_of("\\/"); cut != std::string::npos) base = base.substr(cut + 1);
+  std::optional<vb::Bytes> shipped;
+  std::error_code ec;
+  const std::filesystem::path file = ctx_.template_folder / vb::Trim(base);
+  if (std::filesystem::is_regular_file(file, ec)) {
+    std::ifstream in(file, std::ios::binary);
+    vb::Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    vb::Bytes record = BlankBuffer();
+    std::copy_n(bytes.begin(), std::min(bytes.size(), record.size()), record.begin());
+    if (!bytes.empty() && !ImplausibleRecord(record)) shipped = std::move(record);
+  }
+  TellOnce("The settings file " + file_name_ + " " + *why + ". " +
+           (shipped ? "The station template's values are used for this run; the file is left as it is" + FallbackNote() +
+                          "."
+                    : std::string("No station template is at hand: the built-in values are used for this run; the "
+                                  "file is left as it is.")));
+  holding_file_ = true;
+  ctx_.held_files.insert(file_name_);
+  stand_in_ = shipped ? *shipped : BlankBuffer();
+  records_ = current_ = 1;
+  Show();
+  return true;
+}
+
 void SettingsEditor::Show() {
-  Result<vb::RecordRead> read = ReadSettingsRecord(ctx_, OwnFile(), current_);
+  Result<vb::RecordRead> read =
+      stand_in_ ? Result<vb::RecordRead>(vb::RecordRead{*stand_in_, stand_in_->size()})
+                : ReadSettingsRecord(ctx_, OwnFile(), current_);
   if (!read) {
     ReportFailure(read.error(), false);
     return;
@@ -158,6 +239,7 @@ void SettingsEditor::BoxesIntoBuffer() {
 }
 
 Status SettingsEditor::SaveCurrentRecord() {
+  if (holding_file_) return Success();
   const int number = OwnFile();
   if (number == 0) return Error{52, "Bad file name or number"};  // told when reopening failed
   Status s = WriteSettingsRecord(ctx_, number, current_, buffer_, save_options());
@@ -273,7 +355,7 @@ bool SettingsEditor::DeleteRecord() {
 }
 
 void SettingsEditor::Compact() {
-  if (file_no_ == 0) return;
+  if (file_no_ == 0 || holding_file_) return;
   Result<vb::Bytes> content = ReadSettingsFile(ctx_, OwnFile());
   if (!content) {
     ReportFailure(content.error(), true);

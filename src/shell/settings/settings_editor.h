@@ -95,6 +95,15 @@ class SettingsEditor {
   // After every file was closed (ActivatePlanShape and the like).
   virtual void AfterClose() {}
   virtual SaveOptions save_options() const { return {}; }
+  // Why the record as read (a short or empty file filled out with the blank
+  // record) is one no station can have, as "holds ..." after the file's
+  // name; nullopt when it may be used. Judged at start-up only.
+  virtual std::optional<std::string> ImplausibleRecord(const vb::Bytes& record) const;
+  // Said after "the file is left as it is" when the template's record is used.
+  virtual std::string FallbackNote() const { return ""; }
+  // True while this load uses values that are not the file's (a bad record
+  // met at start-up): nothing is written into the file.
+  bool holding_file() const { return holding_file_; }
 
   void BoxesIntoBuffer();
   void Show();
@@ -113,6 +122,12 @@ class SettingsEditor {
 
  private:
   void CountStep();
+  // At start-up: an empty, torn or foreign record is told once and stands
+  // in for by the template's; true when it took over the load.
+  bool StartupRecordReplaced(const vb::Bytes& content);
+  void TellOnce(const std::string& text);
+  // Start-up, or a load without a window of a file found bad at start-up.
+  bool Guarded() const;
   vb::Bytes BlankBuffer() const;
   // The window's file number, opened again when another window's close
   // closed it (every close closes all files) or gave its number to
@@ -122,6 +137,8 @@ class SettingsEditor {
   EditorLayout layout_;
   bool loaded_ = false;
   bool filling_ = false;
+  bool holding_file_ = false;
+  std::optional<vb::Bytes> stand_in_;  // the record shown in place of the file's
   int file_no_ = 0;
   std::string file_name_;
   std::filesystem::path path_;  // the host file behind file_no_

@@ -6,7 +6,16 @@
 namespace dorva::shell {
 
 void RecordSettingsLoader::LoadAndUnload(std::string_view window) {
-  if (auto which = settings::SettingsWindowNamed(window)) settings::LoadAndUnload(*which, ctx_);
+  auto which = settings::SettingsWindowNamed(window);
+  if (!which) return;
+  const bool was = ctx_.headless;
+  ctx_.headless = true;
+  struct Restore {
+    bool& flag;
+    bool was;
+    ~Restore() { flag = was; }
+  } restore{ctx_.headless, was};
+  settings::LoadAndUnload(*which, ctx_);
 }
 
 void RecordSettingsLoader::Show(std::string_view window) {

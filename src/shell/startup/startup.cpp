@@ -8,6 +8,7 @@
 
 #include "acquisition/machine_io.h"
 #include "machine/marking_files.h"
+#include "platform/operator/gathering_operator.h"
 #include "platform/runtime/atomic_file.h"
 #include "platform/runtime/list_file.h"
 #include "platform/runtime/vb_text.h"
@@ -135,6 +136,16 @@ bool RunMainSteps(ShellContext& c) {
 }  // namespace
 
 bool RunMain(ShellContext& c) {
+  // What start-up finds wrong is told in one box when it is through, not
+  // a box per file and table.
+  GatheringOperator* gather = dynamic_cast<GatheringOperator*>(&c.op);
+  struct Tell {
+    GatheringOperator* to;
+    ~Tell() {
+      if (to) to->End();
+    }
+  } tell{gather};
+  if (gather) gather->Begin();
   std::string why;
   try {
     return RunMainSteps(c);
@@ -146,6 +157,7 @@ bool RunMain(ShellContext& c) {
   // A station file no step expected must not take the program down unseen:
   // say what happened and end as an early shutdown does.
   c.op.Tell(std::string(kStartupFailed) + why, "Dorva", Icon::Critical);
+  if (gather) gather->End();
   RunShutdown(c);
   return false;
 }

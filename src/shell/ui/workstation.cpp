@@ -14,6 +14,7 @@
 #include "acquisition/ui/one_clik.h"
 #include "acquisition/ui/video_level_windows.h"
 #include "acquisition/ui/video_window.h"
+#include "platform/operator/gathering_operator.h"
 #include "platform/ui/desktop_grab.h"
 #include "machine/machine_room.h"
 #include "machine/ui/marking_windows.h"
@@ -222,7 +223,8 @@ struct Workstation::Parts {
         state(MakeStartState()),
         paths(options.station),
         qt_op("DORVA"),
-        op(options.op ? *options.op : static_cast<Operator&>(qt_op)),
+        startup_op(options.op ? *options.op : static_cast<Operator&>(qt_op)),
+        op(startup_op),
         forms(op, options.time_scale),
         clock(options.time_scale),
         serial(options.serial ? *options.serial : static_cast<SerialPort&>(posix_serial)),
@@ -233,7 +235,7 @@ struct Workstation::Parts {
         desktop(forms, options.on_end),
         ctx{state, paths, op, windows, devices, settings_forward, desktop, {}, options.command_line, options.write},
         core(ctx),
-        settings_ctx{state, paths, files, op, core, &digest, options.write, options.shipped / "station-template"},
+        settings_ctx{state, paths, files, op, core, &digest, options.write, options.shipped / "station-template", false, {}, {}, false},
         record_settings(settings_ctx),
         planning(state, core, core.display()),
         viewer(state, op, core, paths),
@@ -328,6 +330,7 @@ struct Workstation::Parts {
   SharedState state;
   PathLayer paths;
   QtOperator qt_op;
+  GatheringOperator startup_op;  // start-up's messages told in one box
   Operator& op;
   ui::Forms forms;
   SystemClock clock;

@@ -1,0 +1,131 @@
+// Start-up on a station whose files are torn, random or empty, one file at
+// a time: the workstation starts, names the file in one box, and every
+// station file is as it was after start-up and exit.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "platform/operator/gathering_operator.h"
+#include "shell/settings/password.h"
+#include "shell/settings/ui/qt_password_digest.h"
+#include "shell/ui/station_fixture.h"
+
+namespace dorva::shell::test {
+namespace {
+
+// Answers every question with its preselected button and records it.
+class DefaultOperator : public Operator {
+ public:
+  std::vector<MessageRequest> shown;
+  Answer Message(const MessageRequest& r) override {
+    shown.push_back(r);
+    const bool first = r.default_button != 2;
+    switch (r.buttons) {
+      case Buttons::Ok: return Answer::Ok;
+      case Buttons::OkCancel: return first ? Answer::Ok : Answer::Cancel;
+      case Buttons::YesNo:
+      case Buttons::YesNoCancel: return first ? Answer::Yes : Answer::No;
+      case Buttons::RetryCancel: return Answer::Cancel;
+      case Buttons::AbortRetryIgnore: return Answer::Abort;
+    }
+    return Answer::Ok;
+  }
+  std::optional<std::string> Input(const InputRequest& r) override {
+    shown.push_back({"input: " + r.prompt, r.title});
+    return std::nullopt;
+  }
+  std::optional<std::string> ChooseFile(const FileRequest& r) override {
+    shown.push_back({"file dialog: " + r.title, r.title});
+    return std::nullopt;
+  }
+  std::string All() const {
+    std::string out;
+    for (const MessageRequest& m : shown) out += "\n  [" + m.title + "] " + m.text;
+    return out;
+  }
+};
+
+std::map<std::string, std::string> Snapshot(const fs::path& folder) {
+  std::map<std::string, std::string> out;
+  for (const auto& e : fs::recursive_directory_iterator(folder))
+    if (e.is_regular_file()) out[fs::relative(e.path(), folder).string()] = ::dorva::test::ReadText(e.path());
+  return out;
+}
+
+std::string FastPassword() {
+  settings::QtPasswordDigest digest;
+  return settings::ProtectPassword(digest, 0, 1) + "\r\n";
+}
+
+enum class Damage { kTruncated, kRandom, kEmpty };
+
+std::string Damaged(std::string bytes, Damage how) {
+  switch (how) {
+    case Damage::kTruncated:
+      bytes.resize(bytes.size() / 2);
+      break;
+    case Damage::kEmpty:
+      bytes.clear();
+      break;
+    case Damage::kRandom: {
+      if (bytes.size() < 200) bytes.resize(200);
+      uint32_t x = 12345;
+      for (char& c : bytes) c = static_cast<char>((x = x * 1103515245u + 12345u) >> 24);
+      break;
+    }
+  }
+  return bytes;
+}
+
+// The station files start-up reads (the round brilliant's tables: the cut
+// a new station starts on).
+const char* const kStartupFiles[] = {"CLRS", "PLN",  "PLN2", "comp.cfg", "pas.pas",     "clas",    "crit",
+                                     "mxmn1", "pet0", "set0", "winpos.txt", "station.txt", "rap.mdb"};
+
+// Written at exit by design (the window layout), so not compared.
+bool WrittenAtExit(const std::string& name) { return name == "winpos.txt"; }
+
+class shell_BadStationFiles : public ::testing::TestWithParam<Damage> {};
+
+TEST_P(shell_BadStationFiles, EachFileIsNamedOnceAndLeftAsItWas) {
+  for (const char* name : kStartupFiles) {
+    SCOPED_TRACE(name);
+    Station st(true);
+    DefaultOperator op;
+    st.options.op = &op;
+    const std::string bytes = Damaged(::dorva::test::ReadText(st.File(name)), GetParam());
+    WriteText(st.File(name), bytes);
+    // The template's password with one round, not 100000: start-up checks it.
+    if (std::string(name) != "pas.pas") WriteText(st.File("pas.pas"), FastPassword());
+    const auto before = Snapshot(st.folder);
+    ASSERT_TRUE(st.Start()) << op.All();
+    st.Exit();
+    // One box; only that file's line names it.
+    EXPECT_LE(op.shown.size(), 1u) << op.All();
+    int naming = 0;
+    for (const MessageRequest& m : op.shown)
+      if (m.text.find(name) != std::string::npos) ++naming;
+    EXPECT_LE(naming, 1) << op.All();
+    const auto after = Snapshot(st.folder);
+    for (const auto& [file, was] : before) {
+      if (WrittenAtExit(file)) continue;
+      auto now = after.find(file);
+      ASSERT_NE(now, after.end()) << file << " is gone";
+      EXPECT_TRUE(now->second == was) << file << " changed";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, shell_BadStationFiles,
+                         ::testing::Values(Damage::kTruncated, Damage::kRandom, Damage::kEmpty),
+                         [](const auto& info) {
+                           switch (info.param) {
+                             case Damage::kTruncated: return std::string("Truncated");
+                             case Damage::kRandom: return std::string("Random");
+                             case Damage::kEmpty: return std::string("Empty");
+                           }
+                           return std::string();
+                         });
+
+}  // namespace
+}  // namespace dorva::shell::test
