@@ -27,6 +27,13 @@ std::int16_t ShowBox(Operator& op, int error, const std::string& text) {
   return ResultOf(op.Message({text, kFileErrorTitle, buttons, Icon::Exclamation, 1}));
 }
 
+bool FolderIsThere(PathLayer& paths, std::string_view name) {
+  Result<std::filesystem::path> path = paths.Untrusted(name);
+  if (!path) return true;  // the open tells what is wrong with the name
+  std::error_code ec;
+  return std::filesystem::is_directory(path->parent_path(), ec);
+}
+
 }  // namespace
 
 std::string FileErrorText(int error) {
@@ -97,7 +104,9 @@ std::int16_t OpenFileWithPrompts(Operator& op, PathLayer& paths, vb::FileTable& 
       Answer a = op.Message({"Replace contents of " + n + "?", "Replace File?", Buttons::OkCancel,
                              Icon::Exclamation, 1});
       if (a == Answer::Cancel) return 0;
-    } else if (!exists) {
+    } else if (!exists && FolderIsThere(paths, name)) {
+      // (A file whose folder is missing cannot be made: the open below
+      // tells that, without a question whose answer changes nothing.)
       Answer a = op.Message({"The file " + n + " does not exist. " + "Do you want to create it?", "Create File?",
                              Buttons::OkCancel, Icon::None, 1});
       if (a == Answer::Cancel) return 0;

@@ -54,6 +54,12 @@ TEST_F(SettingsFileOpen, QuestionsFollowTheModeAndWhetherTheFileExists) {
   EXPECT_GT(Open("PLN", 4), 0);
   EXPECT_TRUE(Exists("PLN"));
 
+  // A missing file in a folder that is not there: no question, the path error.
+  (void)files_.CloseAll();
+  op_.clear();
+  EXPECT_EQ(Open("\\co\\clas", 4), 0);
+  EXPECT_EQ(op_.texts(), std::vector<std::string>{"That path doesn't exist."});
+
   // Without the prompt nothing is asked; a mode outside 1..5 opens nothing.
   (void)files_.CloseAll();
   op_.clear();

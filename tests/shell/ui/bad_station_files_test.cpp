@@ -129,3 +129,23 @@ INSTANTIATE_TEST_SUITE_P(Damages, shell_BadStationFiles,
 
 }  // namespace
 }  // namespace dorva::shell::test
+
+namespace dorva::shell::test {
+namespace {
+
+// A CLRS that puts the tables in a LAN folder this station does not have:
+// every table open fails the same way. Once, in one box, no question.
+TEST(shell_BadStationFiles, ALanFolderThatIsNotThereIsToldInOneBox) {
+  Station st(true);
+  DefaultOperator op;
+  st.options.op = &op;
+  WriteText(st.File("pas.pas"), FastPassword());
+  SetInt16Slots(st.File("CLRS"), {{23, 1}});
+  ASSERT_TRUE(st.Start());
+  ASSERT_EQ(op.shown.size(), 1u) << op.All();
+  EXPECT_EQ(op.shown[0].buttons, Buttons::Ok);
+  EXPECT_NE(op.shown[0].text.find("That path doesn't exist."), std::string::npos) << op.All();
+}
+
+}  // namespace
+}  // namespace dorva::shell::test
