@@ -98,7 +98,8 @@ Status ReadMarkingParameterFile(const PathLayer& paths, MachineState& m) {
   auto path = paths.Resolve(kMarkingParameterFile);
   if (!path) return path.error();
   Result<vb::Bytes> data = vb::ReadWholeFile(*path);
-  if (!data) return data.error();
+  if (!data) return Error{data.error().code, "\"" + std::string(kMarkingParameterFile) + "\" cannot be read (" +
+                                                 data.error().message + ")"};
   return ApplyMarkingParameterText(std::string_view(reinterpret_cast<const char*>(data->data()), data->size()), m);
 }
 

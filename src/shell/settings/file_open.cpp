@@ -98,15 +98,17 @@ std::int16_t OpenFileWithPrompts(Operator& op, PathLayer& paths, vb::FileTable& 
   if (prompt) {
     std::error_code ec;
     std::optional<std::filesystem::path> found = paths.Find(name);
-    bool exists = found && !std::filesystem::is_directory(*found, ec);
+    const bool folder_in_place = found && std::filesystem::is_directory(*found, ec);
+    bool exists = found && !folder_in_place;
     const std::string n(name);
     if (exists && mode == 1) {
       Answer a = op.Message({"Replace contents of " + n + "?", "Replace File?", Buttons::OkCancel,
                              Icon::Exclamation, 1});
       if (a == Answer::Cancel) return 0;
-    } else if (!exists && FolderIsThere(paths, name)) {
-      // (A file whose folder is missing cannot be made: the open below
-      // tells that, without a question whose answer changes nothing.)
+    } else if (!exists && !folder_in_place && FolderIsThere(paths, name)) {
+      // (A file whose folder is missing, or that a folder stands in for,
+      // cannot be made: the open below tells that, without a question
+      // whose answer changes nothing.)
       Answer a = op.Message({"The file " + n + " does not exist. " + "Do you want to create it?", "Create File?",
                              Buttons::OkCancel, Icon::None, 1});
       if (a == Answer::Cancel) return 0;

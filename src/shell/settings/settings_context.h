@@ -72,6 +72,7 @@ struct SettingsContext {
   // Files found bad at start-up: no load without a window writes them this
   // run (the exit's save of the live calibration among them).
   std::set<std::string> held_files;
+  std::set<std::string> unopened_files;  // could not be opened at start-up (told then)
   bool headless = false;  // a load and unload with no window shown
 };
 

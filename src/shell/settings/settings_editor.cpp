@@ -35,9 +35,15 @@ void SettingsEditor::Load() {
   ctx_.paths.ChDirProgramFolder();
   OnOpening();
   file_name_ = BuildFileName();
+  // A file start-up could not open is not tried again by a load without a
+  // window (the exit's save): it was told.
+  if (ctx_.headless && ctx_.state.shell.StartupDone && ctx_.unopened_files.count(file_name_) != 0) return;
   file_no_ = OpenFileWithPrompts(ctx_.op, ctx_.paths, ctx_.files, file_name_, 4, layout_.record_length, true);
   // Without a file the rest of the load is skipped and the boxes stay empty.
-  if (file_no_ == 0) return;
+  if (file_no_ == 0) {
+    if (!ctx_.state.shell.StartupDone) ctx_.unopened_files.insert(file_name_);
+    return;
+  }
   if (Result<vb::RecordFile*> file = ctx_.files.Random(file_no_)) path_ = (*file)->path();
   CountStep();
 }

@@ -71,7 +71,16 @@ void ReadMarkingPosition(ShellContext& c) {
   m.SpindleDegree = 0;
   m.HeadHeight = -5000;
   m.HeadFocus = 5000;
-  if (c.s.acq.MarkingMachine == 1) machine::ReadMarkingPositionFile(c.paths, m);
+  if (c.s.acq.MarkingMachine != 1 || !c.paths.Exists(machine::kMarkingPositionFile)) return;
+  // The program writes six values; the head's place is the first four.
+  const int taken = machine::ReadMarkingPositionFile(c.paths, m);
+  if (taken >= 4) return;
+  c.op.Tell("\"" + std::string(machine::kMarkingPositionFile) + "\" " +
+                (taken < 0 ? std::string("cannot be read; the marking head starts from its start values.")
+                           : "holds " + std::to_string(taken) +
+                                 " of the 4 values of the marking head's place; the others keep their start values, "
+                                 "and the file is written anew at exit."),
+            "Marking position", Icon::Exclamation);
 }
 
 }  // namespace

@@ -235,7 +235,7 @@ struct Workstation::Parts {
         desktop(forms, options.on_end),
         ctx{state, paths, op, windows, devices, settings_forward, desktop, {}, options.command_line, options.write},
         core(ctx),
-        settings_ctx{state, paths, files, op, core, &digest, options.write, options.shipped / "station-template", false, {}, {}, false},
+        settings_ctx{state, paths, files, op, core, &digest, options.write, options.shipped / "station-template", false, {}, {}, {}, false},
         record_settings(settings_ctx),
         planning(state, core, core.display()),
         viewer(state, op, core, paths),

@@ -3,6 +3,8 @@
 // station file is as it was after start-up and exit.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <iostream>
 #include <map>
 
 #include "platform/operator/gathering_operator.h"
@@ -57,7 +59,7 @@ std::string FastPassword() {
   return settings::ProtectPassword(digest, 0, 1) + "\r\n";
 }
 
-enum class Damage { kTruncated, kRandom, kEmpty };
+enum class Damage { kTruncated, kRandom, kEmpty, kFolder };
 
 std::string Damaged(std::string bytes, Damage how) {
   switch (how) {
@@ -65,6 +67,7 @@ std::string Damaged(std::string bytes, Damage how) {
       bytes.resize(bytes.size() / 2);
       break;
     case Damage::kEmpty:
+    case Damage::kFolder:
       bytes.clear();
       break;
     case Damage::kRandom: {
@@ -82,47 +85,83 @@ std::string Damaged(std::string bytes, Damage how) {
 const char* const kStartupFiles[] = {"CLRS", "PLN",  "PLN2", "comp.cfg", "pas.pas",     "clas",    "crit",
                                      "mxmn1", "pet0", "set0", "winpos.txt", "station.txt", "rap.mdb"};
 
-// Written at exit by design (the window layout), so not compared.
-bool WrittenAtExit(const std::string& name) { return name == "winpos.txt"; }
+// Written at exit by design (the window layout, the marking head's place),
+// so not compared.
+bool WrittenAtExit(const std::string& name) { return name == "winpos.txt" || name == "last.txt"; }
+
+// Damages one file, starts and exits; checks one box at most, the file
+// named in one message at most, no "line 0", every file unchanged but
+// those the exit writes.
+void StartWithDamaged(Station& st, const std::string& name, Damage how) {
+  SCOPED_TRACE(name);
+  DefaultOperator op;
+  st.options.op = &op;
+  // The template's password with one round, not 100000: start-up checks it.
+  if (name != "pas.pas") WriteText(st.File("pas.pas"), FastPassword());
+  const std::string bytes = Damaged(::dorva::test::ReadText(st.File(name)), how);
+  if (how == Damage::kFolder) {
+    fs::remove(st.File(name));
+    fs::create_directories(st.File(name));
+  } else {
+    WriteText(st.File(name), bytes);
+  }
+  const auto before = Snapshot(st.folder);
+  ASSERT_TRUE(st.Start()) << op.All();
+  EXPECT_LE(op.shown.size(), 1u) << op.All();
+  const std::size_t at_start = op.shown.size();
+  st.Exit();
+  // A folder in the place of a file the exit writes: the exit says so.
+  if (how == Damage::kFolder && WrittenAtExit(name) && op.shown.size() == at_start + 1) {
+    EXPECT_EQ(op.shown.back().title, "Shut-down");
+    op.shown.pop_back();
+  }
+  EXPECT_EQ(op.shown.size(), at_start) << op.All();
+  int naming = 0;
+  for (const MessageRequest& m : op.shown) {
+    if (m.text.find(name) != std::string::npos) ++naming;
+    EXPECT_EQ(m.text.find("line 0"), std::string::npos) << m.text;
+  }
+  EXPECT_LE(naming, 1) << op.All();
+  if (std::getenv("DORVA_SHOW_BOXES")) std::cout << name << ":" << op.All() << "\n";  // the table of messages
+  const auto after = Snapshot(st.folder);
+  for (const auto& [file, was] : before) {
+    if (WrittenAtExit(file)) continue;
+    auto now = after.find(file);
+    ASSERT_NE(now, after.end()) << file << " is gone";
+    EXPECT_TRUE(now->second == was) << file << " changed";
+  }
+}
 
 class shell_BadStationFiles : public ::testing::TestWithParam<Damage> {};
 
 TEST_P(shell_BadStationFiles, EachFileIsNamedOnceAndLeftAsItWas) {
   for (const char* name : kStartupFiles) {
-    SCOPED_TRACE(name);
     Station st(true);
-    DefaultOperator op;
-    st.options.op = &op;
-    const std::string bytes = Damaged(::dorva::test::ReadText(st.File(name)), GetParam());
-    WriteText(st.File(name), bytes);
-    // The template's password with one round, not 100000: start-up checks it.
-    if (std::string(name) != "pas.pas") WriteText(st.File("pas.pas"), FastPassword());
-    const auto before = Snapshot(st.folder);
-    ASSERT_TRUE(st.Start()) << op.All();
-    st.Exit();
-    // One box; only that file's line names it.
-    EXPECT_LE(op.shown.size(), 1u) << op.All();
-    int naming = 0;
-    for (const MessageRequest& m : op.shown)
-      if (m.text.find(name) != std::string::npos) ++naming;
-    EXPECT_LE(naming, 1) << op.All();
-    const auto after = Snapshot(st.folder);
-    for (const auto& [file, was] : before) {
-      if (WrittenAtExit(file)) continue;
-      auto now = after.find(file);
-      ASSERT_NE(now, after.end()) << file << " is gone";
-      EXPECT_TRUE(now->second == was) << file << " changed";
-    }
+    StartWithDamaged(st, name, GetParam());
+  }
+}
+
+// The files of a station with a marking machine.
+TEST_P(shell_BadStationFiles, MarkingFilesAreNamedOnceAndLeftAsTheyWere) {
+  std::string para;
+  for (int i = 1; i <= 16; ++i) para += std::string(i == 15 ? "1" : "10") + ", note\r\n";
+  for (const char* name : {"para.txt", "last.txt", "windows/pci.dll"}) {
+    Station st(true);
+    WriteText(st.File("windows/pci.dll"), "888\r\n");
+    WriteText(st.File("para.txt"), para);
+    WriteText(st.File("last.txt"), " 12.5         -250          0             5000\r\n");
+    StartWithDamaged(st, name, GetParam());
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Damages, shell_BadStationFiles,
-                         ::testing::Values(Damage::kTruncated, Damage::kRandom, Damage::kEmpty),
+                         ::testing::Values(Damage::kTruncated, Damage::kRandom, Damage::kEmpty, Damage::kFolder),
                          [](const auto& info) {
                            switch (info.param) {
                              case Damage::kTruncated: return std::string("Truncated");
                              case Damage::kRandom: return std::string("Random");
                              case Damage::kEmpty: return std::string("Empty");
+                             case Damage::kFolder: return std::string("FolderInItsPlace");
                            }
                            return std::string();
                          });
