@@ -40,7 +40,10 @@ bool ToDouble(std::string_view w, double& out) {
 // Appended piece by piece: GCC 12 warns falsely on chains of string +.
 Error LineError(const std::string& name, int line, const std::string& what) {
   std::string text = "\"";
-  text.append(name).append("\", line ").append(std::to_string(line)).append(": ").append(what);
+  text.append(name).append("\"");
+  // A file that could not be read, or holds no line at all, has no line to name.
+  if (line > 0) text.append(", line ").append(std::to_string(line));
+  text.append(": ").append(what);
   return Fail(std::move(text));
 }
 
@@ -103,14 +106,15 @@ Result<StoneModel> ParseObj(std::string_view text, const std::string& name) {
     for (size_t k = 1; k + 1 < faces[f].size(); ++k)
       stone.triangles.push_back({faces[f][0], faces[f][k], faces[f][k + 1]});
   }
-  if (stone.vertices.empty()) return LineError(name, line, "no vertices");
+  if (stone.vertices.empty()) return LineError(name, 0, "no vertices");  // the whole file
   stone.closed = CheckClosed(stone);
   return stone;
 }
 
 Result<StoneModel> ReadObjFile(const std::filesystem::path& file) {
+  std::error_code ec;
   std::ifstream in(file, std::ios::binary);
-  if (!in) return LineError(file.string(), 0, "cannot open the file");
+  if (!in || !std::filesystem::is_regular_file(file, ec)) return LineError(file.string(), 0, "cannot open the file");
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   return ParseObj(text, file.string());
 }

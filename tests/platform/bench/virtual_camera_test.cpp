@@ -4,6 +4,8 @@
 // bench file.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -418,6 +420,29 @@ TEST(VirtualCameraTest, BadStoneFileGivesOneMessageAndAnEmptyPlate) {
   raster::Image frame = cam.Render({});
   EXPECT_EQ(frame.Width(), kCaptureWidth);
   for (raster::Colour c : frame.Pixels()) ASSERT_EQ(c, 230u * 0x010101);
+
+  // A file that cannot be read or holds nothing names no line.
+  struct Unreadable {
+    const char* what;
+    std::function<void(const std::filesystem::path&)> make;
+    const char* told;
+  };
+  const Unreadable unreadable[] = {
+      {"empty", [](const std::filesystem::path& p) { std::ofstream(p, std::ios::trunc); }, ": no vertices"},
+      {"a folder in its place",
+       [](const std::filesystem::path& p) {
+         std::filesystem::remove(p);
+         std::filesystem::create_directory(p);
+       },
+       ": cannot open the file"},
+  };
+  for (const Unreadable& u : unreadable) {
+    u.make(dir / "bad.obj");
+    ScriptedOperator told;
+    (void)LoadBenchSetup(dir, Stones().parent_path(), {}, told);
+    ASSERT_EQ(told.texts().size(), 1u) << u.what;
+    EXPECT_EQ(told.texts()[0], "\"" + (dir / "bad.obj").string() + "\"" + u.told) << u.what;
+  }
 
   // No bench file: the shipped rough on the default geometry, quietly.
   std::filesystem::remove(dir / "bench.txt");
