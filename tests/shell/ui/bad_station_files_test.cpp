@@ -188,3 +188,29 @@ TEST(shell_BadStationFiles, ALanFolderThatIsNotThereIsToldInOneBox) {
 
 }  // namespace
 }  // namespace dorva::shell::test
+
+namespace dorva::shell::test {
+namespace {
+
+// What stands in for a bad record is the template's: the run measures and
+// draws as a new station would.
+TEST(shell_BadStationFiles, ABadRecordRunsOnTheTemplatesValues) {
+  Station st(true);
+  DefaultOperator op;
+  st.options.op = &op;
+  WriteText(st.File("pas.pas"), FastPassword());
+  WriteText(st.File("CLRS"), Damaged("", Damage::kRandom));
+  WriteText(st.File("PLN2"), "");
+  ASSERT_TRUE(st.Start());
+  EXPECT_EQ(st.s().shell.settings.FirstPlanColour, 12);
+  EXPECT_EQ(st.s().shell.settings.LanFolderPrefix, "    ");
+  EXPECT_EQ(st.s().shell.calibration.LiveBrightness, 128);
+  // Both told in the one box.
+  ASSERT_EQ(op.shown.size(), 1u) << op.All();
+  EXPECT_EQ(op.shown[0].text.find(kStartupListHead), 0u);
+  EXPECT_NE(op.shown[0].text.find("The settings file CLRS holds the colour"), std::string::npos);
+  EXPECT_NE(op.shown[0].text.find("The settings file PLN2 is empty."), std::string::npos);
+}
+
+}  // namespace
+}  // namespace dorva::shell::test
