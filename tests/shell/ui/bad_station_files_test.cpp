@@ -59,6 +59,13 @@ std::string FastPassword() {
   return settings::ProtectPassword(digest, 0, 1) + "\r\n";
 }
 
+// The scripted-by-default operator, and the template's password with one
+// round, not 100000 (start-up checks it).
+void Prepare(Station& st, DefaultOperator& op) {
+  st.options.op = &op;
+  WriteText(st.File("pas.pas"), FastPassword());
+}
+
 enum class Damage { kTruncated, kRandom, kEmpty, kFolder };
 
 std::string Damaged(std::string bytes, Damage how) {
@@ -95,9 +102,7 @@ bool WrittenAtExit(const std::string& name) { return name == "winpos.txt" || nam
 void StartWithDamaged(Station& st, const std::string& name, Damage how) {
   SCOPED_TRACE(name);
   DefaultOperator op;
-  st.options.op = &op;
-  // The template's password with one round, not 100000: start-up checks it.
-  if (name != "pas.pas") WriteText(st.File("pas.pas"), FastPassword());
+  Prepare(st, op);
   const std::string bytes = Damaged(::dorva::test::ReadText(st.File(name)), how);
   if (how == Damage::kFolder) {
     fs::remove(st.File(name));
@@ -166,19 +171,13 @@ INSTANTIATE_TEST_SUITE_P(Damages, shell_BadStationFiles,
                            return std::string();
                          });
 
-}  // namespace
-}  // namespace dorva::shell::test
-
-namespace dorva::shell::test {
-namespace {
 
 // A CLRS that puts the tables in a LAN folder this station does not have:
 // every table open fails the same way. Once, in one box, no question.
 TEST(shell_BadStationFiles, ALanFolderThatIsNotThereIsToldInOneBox) {
   Station st(true);
   DefaultOperator op;
-  st.options.op = &op;
-  WriteText(st.File("pas.pas"), FastPassword());
+  Prepare(st, op);
   SetInt16Slots(st.File("CLRS"), {{23, 1}});
   ASSERT_TRUE(st.Start());
   ASSERT_EQ(op.shown.size(), 1u) << op.All();
@@ -186,19 +185,13 @@ TEST(shell_BadStationFiles, ALanFolderThatIsNotThereIsToldInOneBox) {
   EXPECT_NE(op.shown[0].text.find("That path doesn't exist."), std::string::npos) << op.All();
 }
 
-}  // namespace
-}  // namespace dorva::shell::test
-
-namespace dorva::shell::test {
-namespace {
 
 // What stands in for a bad record is the template's: the run measures and
 // draws as a new station would.
 TEST(shell_BadStationFiles, ABadRecordRunsOnTheTemplatesValues) {
   Station st(true);
   DefaultOperator op;
-  st.options.op = &op;
-  WriteText(st.File("pas.pas"), FastPassword());
+  Prepare(st, op);
   WriteText(st.File("CLRS"), Damaged("", Damage::kRandom));
   WriteText(st.File("PLN2"), "");
   ASSERT_TRUE(st.Start());
