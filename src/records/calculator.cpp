@@ -142,6 +142,8 @@ Result<CalculatorResult> ReadCalculatorResult(const fs::path& file, std::string_
     if (!value) return Fail(where + " ends before " + pair + ".");
     std::optional<double> v = vb::NumberOf(*value);
     if (!v) return Fail(where + ": " + pair + " is not a number (" + Quoted(*value) + ").");
+    // The calculator's values are single precision.
+    if (!vb::ToSingle(*v)) return Fail(where + ": " + pair + " is out of range (" + Quoted(*value) + ").");
     values[static_cast<std::size_t>(k)] = *v;
   }
   const double cut = vb::RoundHalfEven(values[0]);

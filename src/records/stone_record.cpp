@@ -206,17 +206,17 @@ struct FieldReader {
   std::optional<double> Strict(int i) const { return StrictNumber(Field(i)); }
   std::string Text(int i) const { return std::string(Field(i)); }
 
-  void Into(int i, double& target, double scale = 1) const {
-    if (auto v = Lead(i)) target = *v * scale;
+  // A value that the scale takes past the double range is not read.
+  static void Scaled(std::optional<double> v, double& target, double scale) {
+    if (v && std::isfinite(*v * scale)) target = *v * scale;
   }
+  void Into(int i, double& target, double scale = 1) const { Scaled(Lead(i), target, scale); }
   void Into(int i, float& target) const {
     if (auto v = Lead(i)) {
       if (auto f = vb::ToSingle(*v)) target = *f;
     }
   }
-  void StrictInto(int i, double& target, double scale = 1) const {
-    if (auto v = Strict(i)) target = *v * scale;
-  }
+  void StrictInto(int i, double& target, double scale = 1) const { Scaled(Strict(i), target, scale); }
 };
 
 void ReadPlan(SharedState& s, const FieldReader& in, int slot) {
@@ -231,7 +231,8 @@ void ReadPlan(SharedState& s, const FieldReader& in, int slot) {
   in.Into(11, p.Girdle[slot]);
   in.Into(12, p.TablePercent[slot]);
   in.Into(13, p.TotalDepth[slot]);
-  if (auto v = in.Lead(14)) s.acq.ActualHeight = *v * p.Diameter[slot] * 0.01;
+  if (auto v = in.Lead(14); v && std::isfinite(*v * p.Diameter[slot] * 0.01))
+    s.acq.ActualHeight = *v * p.Diameter[slot] * 0.01;
   in.Into(15, p.Weight[slot]);
   in.Into(84, p.RotationX[slot]);
   in.Into(85, p.RotationY[slot]);

@@ -1,5 +1,6 @@
 #include "reports/image_print.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -51,19 +52,41 @@ Rect HalfInner(const Rect& picture0, double inner_width, double inner_height) {
   return r;
 }
 
+namespace {
+
+// Record k brought within lo..hi; a record past them is noted.
+struct RecordRanges {
+  const ImagePrintLayout& rec;
+  std::vector<std::string>& notes;
+  double operator()(std::size_t k, const char* what, double lo, double hi, const char* unit) const {
+    const double v = rec[k];
+    if (v >= lo && v <= hi) return v;
+    notes.push_back("record " + std::to_string(k + 1) + " (" + what + ") " + std::to_string(rec[k]) + " is outside " +
+                    vb::CStr(lo) + ".." + vb::CStr(hi) + unit);
+    return std::clamp(v, lo, hi);
+  }
+};
+
+}  // namespace
+
 ImagePrintLoad LoadImagePrint(const ImagePrintLayout& rec, const ImagePrintGeometry& g) {
   ImagePrintLoad l;
+  const RecordRanges within{rec, l.out_of_range};
+  constexpr double kPlace = kImagePrintPlaceLimit, kSize = kImagePrintSizeLimit;
   if (!g.one_picture && g.side_view != 0) l.selected = 1;
-  l.window = {rec[0] >= 0 ? rec[0] : 1770.0, rec[1] >= 0 ? rec[1] : 930.0, rec[2] >= 11 ? rec[2] : 3615.0,
-              rec[3] >= 11 ? rec[3] : 4680.0};
-  l.picture0.left = rec[4];
-  l.picture0.top = rec[5];
-  l.magnification[0] = rec[6] >= 100 ? rec[6] / 100.0 : 1;
-  l.picture1_left = rec[7];
-  l.picture1_top = rec[8];
+  l.window = {rec[0] >= 0 ? within(0, "window left", 0, kPlace, " twips") : 1770.0,
+              rec[1] >= 0 ? within(1, "window top", 0, kPlace, " twips") : 930.0,
+              rec[2] >= 11 ? within(2, "window width", 11, kSize, " twips") : 3615.0,
+              rec[3] >= 11 ? within(3, "window height", 11, kSize, " twips") : 4680.0};
+  l.picture0.left = within(4, "picture 0 left", -kPlace, kPlace, " twips");
+  l.picture0.top = within(5, "picture 0 top", -kPlace, kPlace, " twips");
+  // The scroll bar goes to 10 times; a layout saved from it never holds more.
+  l.magnification[0] = rec[6] >= 100 ? within(6, "magnification 0", 100, 1000, "") / 100.0 : 1;
+  l.picture1_left = within(7, "picture 1 left", -kPlace, kPlace, " twips");
+  l.picture1_top = within(8, "picture 1 top", -kPlace, kPlace, " twips");
   if (rec[10] != 0) {
     l.auto_magnify = false;
-    l.magnification[1] = rec[9] >= 100 ? rec[9] / 100.0 : 1;
+    l.magnification[1] = rec[9] >= 100 ? within(9, "magnification 1", 100, 1000, "") / 100.0 : 1;
   } else if (g.one_picture) {
     l.magnification[0] = Div(g.capture_width, 1.4 * g.diameter * g.aspect_ratio);
   } else if (g.side_view != 0) {
@@ -71,11 +94,9 @@ ImagePrintLoad LoadImagePrint(const ImagePrintLayout& rec, const ImagePrintGeome
   } else {
     l.magnification[0] = Div(g.capture_width, 1.5 * g.diameter * g.aspect_ratio);
   }
-  double& m = l.magnification[static_cast<std::size_t>(l.selected)];
   // No plan (a width of 0) gives no magnification to go by: 1.
-  if (!std::isfinite(m)) m = 1;
-  m = std::clamp(m, 1.0, 10.0);
-  l.scroll_value = ScrollValueOf(m);
+  for (double& m : l.magnification) m = std::isfinite(m) ? std::clamp(m, 1.0, 10.0) : 1;
+  l.scroll_value = ScrollValueOf(l.magnification[static_cast<std::size_t>(l.selected)]);
   return l;
 }
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/shared_state.h"
 #include "platform/runtime/result.h"
@@ -31,6 +32,12 @@ struct Rect {
   double left = 0, top = 0, width = 0, height = 0;
 };
 
+// A layout file may hold anything: places and sizes past these are brought
+// within them (twips; 10000 and 3840 pixels at 15 twips a pixel), as the
+// main windows' are.
+inline constexpr double kImagePrintPlaceLimit = 150000;
+inline constexpr double kImagePrintSizeLimit = 57600;
+
 // What a load gives: the window's place, picture 0's place and size, the
 // magnifications, the check of "&Auto-Magnify", the selected picture and
 // the scroll bar's value.
@@ -42,6 +49,9 @@ struct ImagePrintLoad {
   bool auto_magnify = true;
   int selected = 0;
   int scroll_value = 100;
+  // The records that were brought within range, as "record 3 (window
+  // width) 2000000000 is outside 11..57600 twips"; empty for most files.
+  std::vector<std::string> out_of_range;
 };
 
 // inner_width, inner_height: the window's inner size after its width and

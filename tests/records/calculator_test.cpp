@@ -267,6 +267,10 @@ TEST(Calculator_records, FaultyResultChangesNothing) {
       {"infinite", "\"r.txt\"\r\n",
        "\"Shape\",2\r\n\"D\",6\r\n\"L\",1e999\r\n\"C\",34\r\n\"P\",41\r\n\"CH\",15\r\n\"G\",3\r\n\"S\",50\r\n\"Lo\",75\r\n",
        "pair 3"},
+      // A single holds it not: the ratio L / D would be infinite.
+      {"past single precision", "\"r.txt\"\r\n",
+       "\"Shape\",2\r\n\"D\",6\r\n\"L\",1e300\r\n\"C\",34\r\n\"P\",41\r\n\"CH\",15\r\n\"G\",3\r\n\"S\",50\r\n\"Lo\",75\r\n",
+       "pair 3 (second diameter) is out of range (\"1e300\")"},
   };
   for (const auto& c : cases) {
     testing::Station st("calc_bad");

@@ -286,6 +286,13 @@ TEST(Read_records, FieldsGoBackWhereTheyCameFrom) {
       {"serial beyond 32 bits", {{2, "9999999"}}, 0, [](const SharedState& s, const testing::FakeServices&) {
          EXPECT_EQ(s.records.Serial, 9999999);
        }},
+      // 1e308 times 37.5 pixels a mm is past any double: the field is not read.
+      {"diameter past the double range once in pixels", {{6, "1e308"}, {30, "1e308"}}, 0,
+       [](const SharedState& s, const testing::FakeServices&) {
+         EXPECT_DOUBLE_EQ(s.plan.Diameter[1], Built().s.plan.Diameter[1]);
+         EXPECT_DOUBLE_EQ(s.acq.DiameterMax, -1);
+         EXPECT_TRUE(std::isfinite(s.acq.ActualHeight));
+       }},
   };
   Built source;
   PrincessInSlotOne(source.s);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "reports/image_print.h"
 #include "support/temp_dir.h"
@@ -98,6 +100,33 @@ TEST(ReportsImagePrint, ALoadPlacesTheWindowAndMagnifiesAsTheRecordsSay) {
   EXPECT_EQ(l.magnification[1], 1);  // 99 is below 100
   EXPECT_EQ(l.selected, 0);
   EXPECT_EQ(l.scroll_value, 250);
+}
+
+// A layout file may hold anything: places and sizes past any screen are
+// brought within reach and each such record is named; in range, nothing is.
+TEST(ReportsImagePrint, RecordsPastAnyScreenAreBroughtWithinRangeAndNamed) {
+  const ImagePrintLoad far = LoadImagePrint(
+      {2000000000, 7, 2000000000, 11, -2000000000, 0, 2000000000, 150001, 0, 2000000000, 1}, Geometry(1));
+  EXPECT_EQ(far.window.left, kImagePrintPlaceLimit);
+  EXPECT_EQ(far.window.top, 7);
+  EXPECT_EQ(far.window.width, kImagePrintSizeLimit);
+  EXPECT_EQ(far.window.height, 11);
+  EXPECT_EQ(far.picture0.left, -kImagePrintPlaceLimit);
+  EXPECT_EQ(far.picture1_left, kImagePrintPlaceLimit);
+  // Neither picture magnifies past the scroll bar's 10, selected or not.
+  EXPECT_EQ(far.magnification[0], 10);
+  EXPECT_EQ(far.magnification[1], 10);
+  EXPECT_EQ(far.scroll_value, 100);
+  const std::vector<std::string> want = {
+      "record 1 (window left) 2000000000 is outside 0..150000 twips",
+      "record 3 (window width) 2000000000 is outside 11..57600 twips",
+      "record 5 (picture 0 left) -2000000000 is outside -150000..150000 twips",
+      "record 7 (magnification 0) 2000000000 is outside 100..1000",
+      "record 8 (picture 1 left) 150001 is outside -150000..150000 twips",
+      "record 10 (magnification 1) 2000000000 is outside 100..1000"};
+  EXPECT_EQ(far.out_of_range, want);
+  EXPECT_TRUE(LoadImagePrint({150000, 150000, 57600, 57600, -150000, 150000, 1000, 0, 0, 1000, 1}, Geometry(0))
+                  .out_of_range.empty());
 }
 
 struct LoadCase {

@@ -145,6 +145,11 @@ void ImagePrint::OnLoad() {
   g.diameter = s.plan.Diameter[c];
   g.aspect_ratio = s.plan.AspectRatio[c];
   const ImagePrintLoad l = LoadImagePrint(read_, g);
+  if (!l.out_of_range.empty()) {
+    std::string told = "\"" + LayoutFileName(one_picture_, view) + "\": ";
+    for (std::size_t i = 0; i < l.out_of_range.size(); ++i) told += (i ? "; " : "") + l.out_of_range[i];
+    ctx().op.Tell(told + ". The window is placed within range.", "Image Print", Icon::Exclamation);
+  }
   magnification_ = l.magnification;
   selected_ = l.selected;
   auto_off_ = read_[10];

@@ -170,17 +170,25 @@ TEST_F(ReportsImagePrintWindow, WithoutAPrinterTheWindowStays) {
   EXPECT_TRUE(w.Command1->isVisibleTo(&w));
 }
 
-TEST_F(ReportsImagePrintWindow, AStoredLayoutOffTheScreenStaysInView) {
+TEST_F(ReportsImagePrintWindow, AStoredLayoutOffTheScreenStaysInViewAndIsTold) {
   std::ofstream(dir.path / "image", std::ios::binary) << "yes";
   std::string records(44, '\0');
   const int32_t far_away = 600000;  // twips: 40000 pixels to the right
   std::memcpy(records.data(), &far_away, 4);
   std::memcpy(records.data() + 4, &far_away, 4);
+  const int32_t past_any_screen = 2000000000;  // a width of 133 million pixels
+  std::memcpy(records.data() + 8, &past_any_screen, 4);
   std::ofstream(dir.path / "image0", std::ios::binary) << records;
   auto& w = Show<ImagePrint>("imagform");
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   EXPECT_LT(w.frameGeometry().left(), screen.right());
   EXPECT_LT(w.frameGeometry().top(), screen.bottom());
+  EXPECT_LE(w.width(), 3840);
+  ASSERT_EQ(op.shown().size(), 1u);
+  EXPECT_EQ(op.shown()[0].text,
+            "\"image0\": record 1 (window left) 600000 is outside 0..150000 twips; record 2 (window top) 600000 is "
+            "outside 0..150000 twips; record 3 (window width) 2000000000 is outside 11..57600 twips. The window is "
+            "placed within range.");
 }
 
 TEST_F(ReportsImagePrintWindow, MagnifyShowsTheBarAndItsValueZooms) {
