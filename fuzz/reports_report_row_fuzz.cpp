@@ -3,7 +3,8 @@
 // line, each led by its kind (i integer, r real, t text, n NULL), for the
 // report's columns in order; columns past the values are left out of the
 // table. Every value shows as stored or through its pattern; a missing
-// column is told at the line of its first use.
+// column is told at the line of its first use. Cells that start as an
+// SQLite file are the database file itself, torn or damaged.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -82,8 +83,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::size_t nul = input.find('\0');
   const Result<ReportTemplate> report = ParseReport(input.substr(0, nul), "r.rpt");
   if (!report) return 0;
-  const std::vector<sqlite::Value> values =
-      Values(nul == std::string_view::npos ? std::string_view() : input.substr(nul + 1));
+  const std::string_view cells = nul == std::string_view::npos ? std::string_view() : input.substr(nul + 1);
+  const fs::path db_file = dir.path() / "report.db";
+  if (cells.starts_with(std::string_view("SQLite format 3\0", 16))) {
+    // A database file as it lies on disk, torn or damaged: a row or an
+    // error naming the database or the report's line.
+    fuzz::WriteAll(db_file, cells);
+    const Result<ReportRow> raw = ReadReportRow(*report, db_file);
+    if (raw) FUZZ_CHECK(raw->shown.size() == ReportColumns(*report).size());
+    else FUZZ_CHECK(raw.error().message.starts_with(db_file.string() + ": ") ||
+                    raw.error().message.starts_with("r.rpt, line "));
+    return 0;
+  }
+  const std::vector<sqlite::Value> values = Values(cells);
 
   // The table spells the columns in upper case, each once.
   const std::vector<ColumnUse> uses = ReportColumns(*report);
@@ -100,7 +112,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     stored[key] = values[table.size()];
     table.push_back(key);
   }
-  const fs::path db_file = dir.path() / "report.db";
   fs::remove(db_file);
   {
     sqlite::Database db;

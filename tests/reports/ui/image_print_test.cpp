@@ -178,7 +178,8 @@ TEST_F(ReportsImagePrintWindow, AStoredLayoutOffTheScreenStaysInViewAndIsTold) {
   std::memcpy(records.data() + 4, &far_away, 4);
   const int32_t past_any_screen = 2000000000;  // a width of 133 million pixels
   std::memcpy(records.data() + 8, &past_any_screen, 4);
-  std::ofstream(dir.path / "image0", std::ios::binary) << records;
+  // The layout of the view shown.
+  std::ofstream(dir.path / LayoutFileName(false, state.shell.SideView), std::ios::binary) << records;
   auto& w = Show<ImagePrint>("imagform");
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   EXPECT_LT(w.frameGeometry().left(), screen.right());
@@ -186,7 +187,7 @@ TEST_F(ReportsImagePrintWindow, AStoredLayoutOffTheScreenStaysInViewAndIsTold) {
   EXPECT_LE(w.width(), 3840);
   ASSERT_EQ(op.shown().size(), 1u);
   EXPECT_EQ(op.shown()[0].text,
-            "\"image0\": record 1 (window left) 600000 is outside 0..150000 twips; record 2 (window top) 600000 is "
+            "\"" + LayoutFileName(false, state.shell.SideView) + "\": record 1 (window left) 600000 is outside 0..150000 twips; record 2 (window top) 600000 is "
             "outside 0..150000 twips; record 3 (window width) 2000000000 is outside 11..57600 twips. The window is "
             "placed within range.");
 }
