@@ -10,13 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "common/shared_state.h"
 #include "fuzz_check.h"
 #include "fuzz_files.h"
-#include "platform/launch/program_launcher.h"
-#include "platform/operator/scripted_operator.h"
-#include "platform/runtime/clock.h"
-#include "platform/runtime/path_layer.h"
+#include "records_fuzz_bench.h"
 #include "records/record_fields.h"
 #include "records/stone_file.h"
 #include "records/stone_file_ops.h"
@@ -35,40 +31,9 @@ const fs::path& Station() {
   return dir.path();
 }
 
-const SharedState& Started() {
-  static const SharedState s = [] {
-    SharedState st = MakeStartState();
-    ApplyPlanDefaults(st, 767, 575);
-    st.shell.calibration.PixelsPerMm = 100;
-    st.shell.calibration.TopPixelsPerMm = 100;
-    st.records.DataFileName = "stones";
-    st.records.StoneDirectory = ".";  // as the file definition leaves it at start-up
-    return st;
-  }();
-  return s;
-}
-
-class NoLauncher : public ProgramLauncher {
- public:
-  Status Start(const fs::path&, const fs::path&) override { return Fail("no programs here"); }
-  Result<int> StartWithArguments(const fs::path&, const std::vector<std::string>&, const fs::path&) override {
-    return Fail("no programs here");
-  }
-};
-
 // One workstation over the station folder.
-struct Bench {
-  Bench() : paths(Station()), s(Started()), services(s, entry) { entry.SetText(7, "stones"); }
-  PathLayer paths;
-  SharedState s;
-  ScriptedOperator op;
-  EntryFields entry;
-  StandInServices services;
-  NoLauncher launcher;
-  VirtualClock clock;
-  RecordsContext ctx{s, paths, op, services, entry, launcher, clock, [] { return vb::DateTime{2012, 3, 5, 9, 7, 3}; },
-                     {}, 0};
-
+struct Bench : fuzz::RecordsBench {
+  Bench() : RecordsBench(Station()) {}
   // The record the current values make in the slot the record came from.
   std::string Built(int16_t slot) {
     const int16_t keep = s.CurrentPlan;

@@ -1,5 +1,6 @@
 #include "records/calculator.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -256,19 +257,29 @@ CalculatorPlace ReadCalculatorPlace(RecordsContext& ctx) {
   if (!file) return place;
   Result<vb::ListReader> in = vb::ListReader::Open(*file);
   if (!in) return place;
+  static constexpr const char* kNames[4] = {"Top", "Left", "Height", "Width"};
+  std::string past;  // the values brought within range, for one message
   for (int k = 0; k < 4 && !in->Eof(); ++k) {
     Result<std::string> line = in->LineInput();
     if (!line) break;
     const std::size_t eq = line->find('=');
-    const std::optional<double> v = vb::NumberOf(eq == std::string::npos ? *line : line->substr(eq + 1));
+    const std::string text = eq == std::string::npos ? *line : line->substr(eq + 1);
+    const std::optional<double> v = vb::NumberOf(text);
     if (!v || !vb::ToSingle(*v)) {
       const auto& d = kCalculatorDefaultPlace;
       if (Status s = WriteCalculatorPlace(ctx, d[0], d[1], d[2], d[3]); !s) Warn(ctx, s.error().message);
       place.values.assign(d.begin(), d.end());
       return place;
     }
-    place.values.push_back(static_cast<float>(*v));
+    const float lo = k < 2 ? -kCalculatorPlaceLimit : 0, hi = k < 2 ? kCalculatorPlaceLimit : kCalculatorSizeLimit;
+    const auto value = static_cast<float>(*v);
+    if (!(value >= lo && value <= hi)) {
+      past += std::string(past.empty() ? "" : "; ") + "line " + std::to_string(k + 1) + ": " + kNames[k] + " " +
+              vb::Trim(text) + " is outside " + vb::CStr(lo) + ".." + vb::CStr(hi) + " twips";
+    }
+    place.values.push_back(std::clamp(value, lo, hi));
   }
+  if (!past.empty()) Warn(ctx, Quoted(kCalculatorWindowFile) + ", " + past + "; the window is placed within it.");
   return place;
 }
 

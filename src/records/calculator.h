@@ -89,6 +89,9 @@ struct CalculatorPlace {
   std::vector<float> values;
 };
 inline constexpr std::array<float, 4> kCalculatorDefaultPlace{50, 10900, 4230, 4230};
+// Places and sizes past these are brought within them, told once (twips:
+// 10000 and 3840 pixels at 15 twips a pixel).
+inline constexpr float kCalculatorPlaceLimit = 150000, kCalculatorSizeLimit = 57600;
 // ReadData: a value that is not a number writes the defaults and reads
 // them back.
 CalculatorPlace ReadCalculatorPlace(RecordsContext& ctx);

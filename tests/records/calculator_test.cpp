@@ -328,5 +328,35 @@ TEST(Calculator_records, WindowPlaceFileAndItsDefaults) {
   EXPECT_EQ(ReadCalculatorPlace(st.ctx).values, (std::vector<float>{1.5f, 2, 3, 4}));
 }
 
+// A place past any screen (a height of two billion twips would make a
+// window of 133 million pixels) is brought within range, told once with the
+// file, line and range; the file stays as it is.
+TEST(Calculator_records, WindowPlacesPastAnyScreenAreBroughtWithinRangeAndTold) {
+  const struct {
+    const char* file;
+    std::vector<float> values;
+    const char* told;  // "" for nothing told
+  } cases[] = {
+      {"Top=-150000\r\nLeft=150000\r\nHeight=0\r\nWidth=57600\r\n", {-150000, 150000, 0, 57600}, ""},
+      {"Top=50\r\nLeft=10900\r\nHeight=2000000000\r\nWidth=4230\r\n", {50, 10900, 57600, 4230},
+       "\"SiPo.txt\", line 3: Height 2000000000 is outside 0..57600 twips; the window is placed within it."},
+      {"Top=-1E30\r\nLeft=10900\r\nHeight=4230\r\nWidth=-1\r\n", {-150000, 10900, 4230, 0},
+       "\"SiPo.txt\", line 1: Top -1E30 is outside -150000..150000 twips; line 4: Width -1 is outside 0..57600 "
+       "twips; the window is placed within it."},
+  };
+  for (const auto& c : cases) {
+    testing::Station st("calc_place_far");
+    WriteAll(st.root / "SiPo.txt", c.file);
+    EXPECT_EQ(ReadCalculatorPlace(st.ctx).values, c.values) << c.file;
+    if (*c.told) {
+      ASSERT_EQ(st.op.shown().size(), 1u) << c.file;
+      EXPECT_EQ(st.op.shown()[0].text, c.told);
+    } else {
+      EXPECT_TRUE(st.op.shown().empty()) << c.file;
+    }
+    EXPECT_EQ(ReadAll(st.root / "SiPo.txt"), c.file);
+  }
+}
+
 }  // namespace
 }  // namespace dorva::records
