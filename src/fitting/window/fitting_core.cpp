@@ -6,6 +6,7 @@
 #include "fitting/fit/best_diameters.h"
 #include "fitting/fit/plan_shape.h"
 #include "platform/runtime/vb_number.h"
+#include "platform/runtime/vb_text.h"
 
 namespace dorva::fitting {
 
@@ -137,6 +138,22 @@ void FittingCore::HandFitOptions() {
 
 // ---------------------------------------------------------------- Load
 
+int FittingCore::WindowTwips(SettingsRecords& r, std::string_view key, int current) {
+  const bool size = key == "Width" || key == "Height";
+  const double low = size ? 0 : -kPlaceLimit, high = size ? kSizeLimit : kPlaceLimit;
+  const double v = vb::RoundHalfEven(r.Number(kWindowSection, key, current));
+  if (v >= low && v <= high) return static_cast<int>(v);
+  if (!windowLimitTold_) {
+    windowLimitTold_ = true;
+    op_.Tell("\"" + store_.FileFor(r.app()).string() + "\", [" + std::string(kWindowSection) + "] " +
+                 std::string(key) + "=" + r.Text(kWindowSection, key).value_or("") + " is outside " +
+                 vb::CStr(static_cast<int64_t>(low)) + ".." + vb::CStr(static_cast<int64_t>(high)) +
+                 " twips; the window is " + (size ? "sized" : "placed") + " within it.",
+             Caption, Icon::Exclamation);
+  }
+  return static_cast<int>(std::clamp(v, low, high));
+}
+
 void FittingCore::Load() {
   if (loaded_) return;  // the window lives for the run: a second load changes nothing
   loaded_ = true;
@@ -164,8 +181,8 @@ void FittingCore::Load() {
   testModel_->SetViewTransform(viewTransform_);
   {
     SettingsRecords r = Records();
-    Width = static_cast<int>(vb::RoundHalfEven(r.Number(kWindowSection, "Width", Width)));
-    Height = static_cast<int>(vb::RoundHalfEven(r.Number(kWindowSection, "Height", Height)));
+    Width = WindowTwips(r, "Width", Width);
+    Height = WindowTwips(r, "Height", Height);
   }
   ShowFrames(8);
   SuppressShapeChange = false;
@@ -366,6 +383,10 @@ void FittingCore::WriteFitSettings(SettingsRecords& r) {
 
 void FittingCore::WriteRecentFiles(SettingsRecords& r) {
   for (size_t k = 0; k < recent_.size(); ++k) (void)r.Save(kRecentSection, RecentKey(static_cast<int>(k) + 1), recent_[k]);
+  // A list read past a gap is shorter than the keys stored: the keys past
+  // it are emptied, or the next run would read an entry twice.
+  for (int k = static_cast<int>(recent_.size()) + 1; k <= kRecentMax; ++k)
+    if (r.Has(kRecentSection, RecentKey(k))) (void)r.Save(kRecentSection, RecentKey(k), "");
 }
 
 // ---------------------------------------------------------------- Resize, frames
@@ -373,14 +394,11 @@ void FittingCore::WriteRecentFiles(SettingsRecords& r) {
 void FittingCore::Resize() {
   if (WindowState == 0) {
     SettingsRecords r = Records();
-    auto twips = [&](std::string_view key, int current) {
-      return static_cast<int>(std::clamp(vb::RoundHalfEven(r.Number(kWindowSection, key, current)), -1e7, 1e7));
-    };
-    Top = twips("Top", Top);
-    Left = twips("Left", Left);
+    Top = WindowTwips(r, "Top", Top);
+    Left = WindowTwips(r, "Left", Left);
     if (mnusetbase.Checked) {
-      Width = twips("Width", Width);
-      Height = twips("Height", Height);
+      Width = WindowTwips(r, "Width", Width);
+      Height = WindowTwips(r, "Height", Height);
     }
   }
   const CalibrationValues& cal = s_.shell.calibration;

@@ -41,6 +41,9 @@ class FittingCore : public FittingServices {
   // station template's window layout leaves free at 1280 x 1024 pixels,
   // the view a whole picture wide.
   static constexpr int kFreshLeft = 7950, kFreshTop = 7755, kFreshWidth = 9960, kFreshHeight = 7545;
+  // A stored place or size past any screen (twips, as the window layout
+  // file holds them) is held within these, told once.
+  static constexpr int kPlaceLimit = 150000, kSizeLimit = 57600;
 
   FittingCore(SharedState& state, FitWindowHost& host, Operator& op, PathLayer& paths, UserSettingsStore& store);
   ~FittingCore() override;
@@ -274,6 +277,8 @@ class FittingCore : public FittingServices {
   class ResultsLink;
 
   SettingsRecords Records() { return SettingsRecords(store_); }
+  // The stored "Window" key in twips, within the limits; current when missing.
+  int WindowTwips(SettingsRecords& r, std::string_view key, int current);
   void BuildControls();
   void MakeResults();
   void ConnectControls();
@@ -310,6 +315,7 @@ class FittingCore : public FittingServices {
   Operator& op_;
   PathLayer& paths_;
   UserSettingsStore& store_;
+  bool windowLimitTold_ = false;
   std::unique_ptr<FitterLink> link_;
   std::unique_ptr<ResultsLink> resultsLink_;
   std::unique_ptr<FitResultsStore> results_;

@@ -1,6 +1,7 @@
 #include "platform/runtime/station_settings.h"
 
 #include <fstream>
+#include <iterator>
 
 #include "platform/runtime/atomic_file.h"
 
@@ -29,17 +30,23 @@ std::string DefaultStationSettings() {
          "calculator=\n";
 }
 
-std::string StationSetting(const fs::path& station, std::string_view key) {
-  std::ifstream in(station / kStationSettingsFile, std::ios::binary);
-  std::string line;
-  while (std::getline(in, line)) {
-    const std::string t = Trimmed(line);
+std::string StationSettingIn(std::string_view text, std::string_view key) {
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    const std::string t = Trimmed(text.substr(0, end));
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     if (t.empty() || t[0] == '#') continue;
     const std::size_t eq = t.find('=');
     if (eq == std::string::npos) continue;
     if (Trimmed(std::string_view(t).substr(0, eq)) == key) return Trimmed(std::string_view(t).substr(eq + 1));
   }
   return "";
+}
+
+std::string StationSetting(const fs::path& station, std::string_view key) {
+  std::ifstream in(station / kStationSettingsFile, std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return StationSettingIn(text, key);
 }
 
 Status EnsureStationSettings(const fs::path& station) {

@@ -16,6 +16,8 @@ inline constexpr char kStationSettingsFile[] = "station.txt";
 // The value of key, blanks around it removed; "" when the file or key is
 // missing.
 std::string StationSetting(const std::filesystem::path& station, std::string_view key);
+// The same from the file's text.
+std::string StationSettingIn(std::string_view text, std::string_view key);
 
 // Writes the file with its keys explained and empty, when it is missing.
 Status EnsureStationSettings(const std::filesystem::path& station);

@@ -343,6 +343,64 @@ TEST(FittingWindowSettings, ResizeRestoresThePositionAndTheLockedSize) {
   }
 }
 
+// A recent list stored with a gap is read without it; the unload writes it
+// closed up, and the next run reads every file once.
+TEST(FittingWindowSettings, RecentFilesStoredWithAGapComeBackOnceEach) {
+  Window w;
+  ASSERT_TRUE(w.store->SaveSetting(kSettingsApp, "Recent", " 2", "/tmp/a.3dd"));
+  ASSERT_TRUE(w.store->SaveSetting(kSettingsApp, "Recent", " 4", "/tmp/b.shp"));
+  w.Loaded().Unload();
+  const std::string first = test::ReadText(w.SettingsFile());
+  w.s = wintest::WindowState();
+  w.Make();
+  FittingCore& g = w.Loaded();
+  EXPECT_EQ(g.RecentList(), (std::vector<std::string>{"/tmp/a.3dd", "/tmp/b.shp"}));
+  g.Unload();
+  EXPECT_EQ(test::ReadText(w.SettingsFile()), first);
+}
+
+// A stored place or size past any screen (or past an int) is held within
+// the limits and told once, naming the file and key; what the unload writes
+// reads without a word in the next run.
+TEST(FittingWindowSettings, PlacesPastAnyScreenAreHeldWithinTheLimitsAndToldOnce) {
+  struct Case {
+    const char* key;
+    const char* text;
+    int FittingCore::*field;
+    int held;
+  };
+  const Case cases[] = {
+      {"Width", "1e300", &FittingCore::Width, FittingCore::kSizeLimit},
+      {"Height", "-7000", &FittingCore::Height, 0},
+      {"Left", "2000000000", &FittingCore::Left, FittingCore::kPlaceLimit},
+      {"Top", "-1E19", &FittingCore::Top, -FittingCore::kPlaceLimit},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    Window w;
+    ASSERT_TRUE(w.store->SaveSetting(kSettingsApp, "Window", c.key, c.text));
+    FittingCore& f = w.Loaded();
+    f.WindowState = 0;
+    f.Resize();
+    f.Resize();
+    EXPECT_EQ(f.*c.field, c.held);
+    ASSERT_EQ(w.op.shown().size(), 1u);
+    const std::string& told = w.op.shown()[0].text;
+    EXPECT_NE(told.find(w.SettingsFile().string()), std::string::npos) << told;
+    EXPECT_NE(told.find(std::string("[Window] ") + c.key + "=" + c.text + " is outside"), std::string::npos) << told;
+    f.Unload();
+
+    w.op.clear();
+    w.s = wintest::WindowState();
+    w.Make();
+    FittingCore& g = w.Loaded();
+    g.WindowState = 0;
+    g.Resize();
+    EXPECT_EQ(g.*c.field, c.held);
+    EXPECT_TRUE(w.op.shown().empty());
+  }
+}
+
 TEST(FittingWindowSettings, ShellHandlersAndASecondLoad) {
   Window w;
   FittingCore& f = w.Loaded();
