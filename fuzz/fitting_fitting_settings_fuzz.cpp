@@ -48,17 +48,19 @@ std::string ReadText(const fs::path& p) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// A started state on a small camera picture: the window draws into it at
+// every load, and the records do not depend on its size.
 SharedState StartedState() {
   SharedState s = MakeStartState();
-  ApplyPlanDefaults(s, 768, 576);
+  ApplyPlanDefaults(s, 96, 72);
   CalibrationValues& c = s.shell.calibration;
-  c.CaptureWidth = 768;
-  c.CaptureHeight = 576;
-  c.PixelsPerMm = 100;
-  c.TopPixelsPerMm = 100;
-  c.SideAxisX = 384;
-  c.SideAxisY = 288;
-  c.TopAxisY = 288;
+  c.CaptureWidth = 96;
+  c.CaptureHeight = 72;
+  c.PixelsPerMm = 12.5;
+  c.TopPixelsPerMm = 12.5;
+  c.SideAxisX = 48;
+  c.SideAxisY = 36;
+  c.TopAxisY = 36;
   return s;
 }
 
