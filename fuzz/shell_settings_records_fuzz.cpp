@@ -6,7 +6,8 @@
 // same record and is saved as the same bytes; what was on disk before a
 // save stays in "<name>.bak"; the data files that comp.cfg names stay in
 // the station folder; a calibration no bench can have is told, the
-// template's used and the file left as it was.
+// template's used and the file left as it was; so is any file start-up
+// holds as bad.
 #include <unistd.h>
 
 #include <algorithm>
@@ -106,6 +107,7 @@ std::string FileNameOf(SettingsWindow w, const SharedState& s) {
 struct Round {
   Bytes applied;  // the record as the unload applied it
   std::size_t messages = 0;
+  bool held = false;  // found bad at start-up: the file is not to be written
   SharedState state = MakeStartState();
 };
 
@@ -116,13 +118,15 @@ void Run(SettingsWindow w, bool table_saves, bool with_template, Round& r) {
   vb::FileTable files;
   ScriptedOperator op;
   NoSettingsServices services;
-  SettingsContext ctx{r.state, paths, files, op, services, nullptr, {}, with_template ? TemplateFolder() : fs::path()};
+  SettingsContext ctx{.state = r.state, .paths = paths, .files = files, .op = op, .services = services};
+  if (with_template) ctx.template_folder = TemplateFolder();
   std::unique_ptr<SettingsEditor> editor = MakeSettingsEditor(w, ctx);
   editor->Load();
   FUZZ_CHECK(editor->has_record());
   editor->Unload();
   r.applied = editor->buffer();
   r.messages = op.shown().size();
+  r.held = !ctx.held_files.empty();
   FUZZ_CHECK(files.open_count() == 0);
 
   // A calibration gives a scale of its own (rec2 takes the side's with one camera).
@@ -138,7 +142,7 @@ void OpenDataFiles(SharedState& s) {
   vb::FileTable files;
   ScriptedOperator op;
   NoSettingsServices services;
-  SettingsContext ctx{s, paths, files, op, services, nullptr, {}, {}};
+  SettingsContext ctx{.state = s, .paths = paths, .files = files, .op = op, .services = services};
   FileDefinitionEditor filldef(ctx);
   filldef.Load();
   const FileDefinitionEditor::DataFiles opened = filldef.OpenDataFiles();
@@ -169,6 +173,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Round first;
   Run(w, table_saves, with_template, first);
   const Bytes saved = ReadBytes(file);
+  if (first.held) {
+    FUZZ_CHECK(saved == input);
+    FUZZ_CHECK(first.messages >= 1);
+  }
   if (with_template && w == SettingsWindow::form1) {
     vb::Bytes record(vb::kInt16RecordLength, 0);
     std::copy_n(first.applied.begin(), std::min(first.applied.size(), record.size()), record.begin());
