@@ -4,8 +4,6 @@
 // it writes at its unload, loaded by the next run, gives the same plan,
 // shape and boxes without a message, and is written again as the same
 // bytes.
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -23,6 +21,7 @@
 #include "fitting/window/fitting_settings.h"
 #include "fitting/window/state_fit_window_host.h"
 #include "fuzz_check.h"
+#include "fuzz_folder.h"
 #include "platform/operator/scripted_operator.h"
 #include "platform/runtime/path_layer.h"
 #include "platform/runtime/user_settings.h"
@@ -35,8 +34,7 @@ namespace {
 
 const fs::path& Folder() {
   static const fs::path folder = [] {
-    const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-    fs::path p = base / ("dorva-fuzz-fitting-" + std::to_string(::getpid()));
+    const fs::path& p = FuzzFolder("fitting");
     fs::create_directories(p / "station");
     return p;
   }();

@@ -1,15 +1,14 @@
 // The settings record files as start-up reads them: "CLRS", "PLN", "PLN2",
 // the shape tables (clas, crit, mxmn1, set0, pet0) and "comp.cfg". The
-// first byte picks the window, whether the tables may be saved and whether
-// a station template stands by; the rest is the window's file. Whatever the file holds, the window's load and unload
+// first byte picks the window, whether the tables may be saved, whether a
+// station template stands by and whether the main settings send the data
+// files to the LAN folder; the rest is the window's file. Whatever the file holds, the window's load and unload
 // apply it without a question; the file it saves, loaded again, gives the
 // same record and is saved as the same bytes; what was on disk before a
 // save stays in "<name>.bak"; the data files that comp.cfg names stay in
 // the station folder; a calibration no bench can have is told, the
 // template's used and the file left as it was; so is any file start-up
 // holds as bad.
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -23,6 +22,7 @@
 
 #include "common/shared_state.h"
 #include "fuzz_check.h"
+#include "fuzz_folder.h"
 #include "platform/operator/scripted_operator.h"
 #include "platform/runtime/file_table.h"
 #include "platform/runtime/path_layer.h"
@@ -43,11 +43,9 @@ constexpr std::array<SettingsWindow, 9> kWindows = {
     SettingsWindow::CLRS, SettingsWindow::form1, SettingsWindow::rec2, SettingsWindow::clas,   SettingsWindow::crit,
     SettingsWindow::mxmn1, SettingsWindow::set0, SettingsWindow::pet0, SettingsWindow::filldef};
 
-// Saves go through fsync: a folder in memory keeps the runs fast.
 const fs::path& Station() {
   static const fs::path station = [] {
-    const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-    fs::path p = base / ("dorva-fuzz-settings-" + std::to_string(::getpid()));
+    fs::path p = FuzzFolder("settings") / "station";
     fs::create_directories(p);
     return p;
   }();
@@ -58,8 +56,7 @@ const fs::path& Station() {
 constexpr int kTemplateWidth = 768;
 const fs::path& TemplateFolder() {
   static const fs::path folder = [] {
-    fs::path p = Station();
-    p += "-template";
+    fs::path p = FuzzFolder("settings") / "template";
     fs::create_directories(p);
     vb::Int16Slots slots{};
     slots[0] = 100;  // pixels a mm
@@ -112,14 +109,27 @@ struct Round {
 };
 
 // One load and unload as start-up runs it, on a fresh workstation.
-void Run(SettingsWindow w, bool table_saves, bool with_template, Round& r) {
-  r.state.shell.settings.AllowTableSave = table_saves ? 1 : 0;
+struct Options {
+  bool table_saves = false;
+  bool with_template = false;
+  bool lan = false;
+};
+
+SharedState StartState(const Options& o) {
+  SharedState s = MakeStartState();
+  s.shell.settings.AllowTableSave = o.table_saves ? 1 : 0;
+  s.shell.settings.LanFolderPrefix = o.lan ? "\\co\\" : "    ";
+  return s;
+}
+
+void Run(SettingsWindow w, const Options& o, Round& r) {
+  r.state = StartState(o);
   PathLayer paths(Station());
   vb::FileTable files;
   ScriptedOperator op;
   NoSettingsServices services;
   SettingsContext ctx{.state = r.state, .paths = paths, .files = files, .op = op, .services = services};
-  if (with_template) ctx.template_folder = TemplateFolder();
+  if (o.with_template) ctx.template_folder = TemplateFolder();
   std::unique_ptr<SettingsEditor> editor = MakeSettingsEditor(w, ctx);
   editor->Load();
   FUZZ_CHECK(editor->has_record());
@@ -129,6 +139,16 @@ void Run(SettingsWindow w, bool table_saves, bool with_template, Round& r) {
   r.held = !ctx.held_files.empty();
   FUZZ_CHECK(files.open_count() == 0);
 
+  // The main settings keep their colours on the palette and their bounds.
+  const MainSettingsValues& v = r.state.shell.settings;
+  for (int16_t colour : {v.FirstPlanColour, v.SecondPlanColour, v.OutlineColour, v.ParamForeColour,
+                         v.ParamBackColour, v.WeightForeColour, v.WeightBackColour, v.SelectColour, v.AxisColour,
+                         v.LeftCornerForeColour, v.LeftCornerBackColour})
+    FUZZ_CHECK(colour >= 0 && colour <= 15);
+  if (w == SettingsWindow::CLRS) {
+    FUZZ_CHECK(v.CheckBand >= 5);
+    FUZZ_CHECK(v.Print1Report >= 0 && v.Print1Report <= 23 && v.Print2Report >= 0 && v.Print2Report <= 23);
+  }
   // A calibration gives a scale of its own (rec2 takes the side's with one camera).
   const CalibrationValues& c = r.state.shell.calibration;
   if (w == SettingsWindow::form1) FUZZ_CHECK(std::isfinite(c.PixelsPerMm) && c.PixelsPerMm > 0);
@@ -162,22 +182,24 @@ void OpenDataFiles(SharedState& s) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const SettingsWindow w = kWindows[(data[0] & 0x0f) % kWindows.size()];
-  const bool table_saves = (data[0] & 0x10) != 0;
-  const bool with_template = (data[0] & 0x20) != 0;
+  const Options o{(data[0] & 0x10) != 0, (data[0] & 0x20) != 0, (data[0] & 0x40) != 0};
   const Bytes input(data + 1, data + size);
 
   ClearStation();
-  const fs::path file = Station() / FileNameOf(w, MakeStartState());
+  if (o.lan) fs::create_directory(Station() / "co");
+  Result<fs::path> resolved = PathLayer(Station()).Resolve(FileNameOf(w, StartState(o)));
+  FUZZ_CHECK(resolved.ok());
+  const fs::path file = *resolved;
   WriteBytes(file, input);
 
   Round first;
-  Run(w, table_saves, with_template, first);
+  Run(w, o, first);
   const Bytes saved = ReadBytes(file);
   if (first.held) {
     FUZZ_CHECK(saved == input);
     FUZZ_CHECK(first.messages >= 1);
   }
-  if (with_template && w == SettingsWindow::form1) {
+  if (o.with_template && w == SettingsWindow::form1) {
     vb::Bytes record(vb::kInt16RecordLength, 0);
     std::copy_n(first.applied.begin(), std::min(first.applied.size(), record.size()), record.begin());
     if (ImplausibleCalibration(vb::UnpackInt16Slots(record))) {
@@ -195,7 +217,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   Round second;
-  Run(w, table_saves, with_template, second);
+  Run(w, o, second);
   FUZZ_CHECK(ReadBytes(file) == saved);
   FUZZ_CHECK(second.applied == first.applied);
   FUZZ_CHECK(second.messages <= first.messages);
