@@ -2,13 +2,14 @@
 // the shape tables (clas, crit, mxmn1, set0, pet0) and "comp.cfg". The
 // first byte picks the window, whether the tables may be saved, whether a
 // station template stands by and whether the main settings send the data
-// files to the LAN folder; the rest is the window's file. Whatever the file holds, the window's load and unload
-// apply it without a question; the file it saves, loaded again, gives the
-// same record and is saved as the same bytes; what was on disk before a
-// save stays in "<name>.bak"; the data files that comp.cfg names stay in
-// the station folder; a calibration no bench can have is told, the
-// template's used and the file left as it was; so is any file start-up
-// holds as bad.
+// files to the LAN folder; the rest is the window's file.
+//
+// Whatever the file holds, the window's load and unload apply it without a
+// question; the file it saves, loaded again, gives the same record and is
+// saved as the same bytes; what was on disk before a save stays in
+// "<name>.bak"; the data files that comp.cfg names stay in the station
+// folder; a calibration no bench can have is told, the template's used and
+// the file left as it was, as is any file start-up holds as bad.
 #include <algorithm>
 #include <array>
 #include <cmath>
