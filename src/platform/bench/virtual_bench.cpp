@@ -11,7 +11,11 @@ BenchSetup LoadBenchSetup(const std::filesystem::path& station_folder, const std
   BenchSetup setup;
   std::filesystem::path benchFile = station_folder / kBenchFileName;
   std::error_code ec;
-  if (std::filesystem::exists(benchFile, ec)) {
+  if (std::filesystem::exists(benchFile, ec) && !std::filesystem::is_regular_file(benchFile, ec)) {
+    // (Reading a folder through a stream buffer throws.)
+    op.Tell("\"" + benchFile.string() + "\": not a file that can be read; the bench's own values are used", "Bench",
+            Icon::Exclamation);
+  } else if (std::filesystem::exists(benchFile, ec)) {
     std::ifstream in(benchFile, std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ParsedBenchConfig parsed = ParseBenchConfig(text, benchFile.string());

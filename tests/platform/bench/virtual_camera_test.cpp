@@ -444,6 +444,17 @@ TEST(VirtualCameraTest, BadStoneFileGivesOneMessageAndAnEmptyPlate) {
     EXPECT_EQ(told.texts()[0], "\"" + (dir / "bad.obj").string() + "\"" + u.told) << u.what;
   }
 
+  // A folder in the bench file's place: told, the bench's own values.
+  std::filesystem::remove(dir / "bench.txt");
+  std::filesystem::create_directory(dir / "bench.txt");
+  ScriptedOperator folder;
+  BenchSetup own = LoadBenchSetup(dir, Stones().parent_path(), {}, folder);
+  ASSERT_EQ(folder.texts().size(), 1u);
+  EXPECT_EQ(folder.texts()[0],
+            "\"" + (dir / "bench.txt").string() + "\": not a file that can be read; the bench's own values are used");
+  EXPECT_FALSE(own.stone.empty());
+  std::filesystem::remove(dir / "bench.txt");
+
   // No bench file: the shipped rough on the default geometry, quietly.
   std::filesystem::remove(dir / "bench.txt");
   ScriptedOperator quiet;

@@ -146,15 +146,16 @@ TEST_P(shell_BadStationFiles, EachFileIsNamedOnceAndLeftAsItWas) {
   }
 }
 
-// The files of a station with a marking machine.
-TEST_P(shell_BadStationFiles, MarkingFilesAreNamedOnceAndLeftAsTheyWere) {
+// The files of a station with a marking machine, and the simulated bench's.
+TEST_P(shell_BadStationFiles, MarkingAndBenchFilesAreNamedOnceAndLeftAsTheyWere) {
   std::string para;
   for (int i = 1; i <= 16; ++i) para += std::string(i == 15 ? "1" : "10") + ", note\r\n";
-  for (const char* name : {"para.txt", "last.txt", "windows/pci.dll"}) {
+  for (const char* name : {"para.txt", "last.txt", "windows/pci.dll", "bench.txt"}) {
     Station st(true);
     WriteText(st.File("windows/pci.dll"), "888\r\n");
     WriteText(st.File("para.txt"), para);
     WriteText(st.File("last.txt"), " 12.5         -250          0             5000\r\n");
+    WriteText(st.File("bench.txt"), "width=640\nheight=480\nsteps_per_eighth_turn=200\nnoise=0\n");
     StartWithDamaged(st, name, GetParam());
   }
 }
