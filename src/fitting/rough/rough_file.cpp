@@ -271,8 +271,10 @@ Status clsObject::ReadBytes(std::string_view bytes) {
 Status clsObject::LoadFromFile(const std::filesystem::path& name) {
   best_.clear();
   filename_ = name.string();
+  std::error_code ec;
   std::ifstream f(name, std::ios::binary);
-  if (!f) return Fail("File not found: " + name.string(), 53);
+  // (A folder opens, then throws when read.)
+  if (!f || !std::filesystem::is_regular_file(name, ec)) return Fail("File not found: " + name.string(), 53);
   std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
   if (f.bad()) return Fail("Could not read " + name.string(), 57);
   Status s = ReadBytes(bytes);

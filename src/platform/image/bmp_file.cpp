@@ -36,8 +36,10 @@ Result<BmpInfo> ReadBmpInfo(std::span<const uint8_t> b) {
 }
 
 Result<std::vector<uint8_t>> ReadWholeFile(const std::filesystem::path& file) {
+  std::error_code ec;
   std::ifstream in(file, std::ios::binary);
-  if (!in) return Fail("cannot open " + file.string(), 53);
+  // (A folder opens, then throws when read.)
+  if (!in || !std::filesystem::is_regular_file(file, ec)) return Fail("cannot open " + file.string(), 53);
   return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 

@@ -198,8 +198,10 @@ Result<cDIBSection> LoadJpegFromMemory(std::span<const uint8_t> data) {
 }
 
 Result<cDIBSection> LoadJpegFile(const std::filesystem::path& file) {
+  std::error_code ec;
   std::ifstream in(file, std::ios::binary);
-  if (!in) return Fail("Failed to read JPG", kJpegLibraryError);
+  // (A folder opens, then throws when read.)
+  if (!in || !std::filesystem::is_regular_file(file, ec)) return Fail("Failed to read JPG", kJpegLibraryError);
   std::vector<uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   return LoadJpegFromMemory(data);
 }

@@ -154,8 +154,10 @@ UserSettingsStore::App& UserSettingsStore::Load(std::string_view app) {
   auto it = apps_.find(app);
   if (it != apps_.end()) return it->second;
   App a;
+  std::error_code ec;
+  const bool readable = fs::is_regular_file(FileFor(app), ec);  // a folder in its place reads as nothing
   std::ifstream in(FileFor(app), std::ios::binary);
-  if (in) {
+  if (in && readable) {
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     a.sections = DecodeFile(text);
   }

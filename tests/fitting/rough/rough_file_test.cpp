@@ -249,5 +249,16 @@ TEST(RoughFile, SilhouetteExportBytesLayersAndRounding) {
   fs::remove_all(dir);
 }
 
+TEST(RoughFile, AFolderInTheFilesPlaceIsNotFoundNotThrown) {
+  const fs::path dir = TempDir("folder-in-place");
+  fs::create_directories(dir / "1.3dd");
+  clsObject r;
+  Status s = Success();
+  EXPECT_NO_THROW(s = r.LoadFromFile(dir / "1.3dd"));
+  ASSERT_FALSE(s.ok());
+  EXPECT_EQ(s.error().code, 53);
+  fs::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace dorva::fitting
