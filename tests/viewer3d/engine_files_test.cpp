@@ -331,6 +331,18 @@ TEST(viewer3d_EngineStudioFile, ARepeatedNameIsNotMadeItsOwnParent) {
   EXPECT_TRUE(r.TakeMessages().empty());
 }
 
+TEST(viewer3d_EngineStudioFile, AChildPastTheSingleRangeFromItsParentStaysUnlinked) {
+  StudioRig r;
+  const auto tri = [](float x) { return TriMesh({{x, 0, 0}, {x, 1, 0}, {x, 0, 1}}, {{0, 1, 2}}, {x, 0, 0}); };
+  r.Load(Main(Cat({Object("A", tri(-3e38f)), Object("B", tri(3e38f))}),
+              Chunk(0xB000, Cat({Node("A", -1), Node("B", 0)}))));
+  ASSERT_EQ(r.MeshCount(), 2);
+  const int b = r.e.FindMesh("B");
+  EXPECT_EQ(r.mesh(b).Parent, 0);
+  EXPECT_EQ(r.mesh(b).Position.X, 3e38f);
+  EXPECT_TRUE(r.TakeMessages().empty());
+}
+
 TEST(viewer3d_EngineStudioFile, DamagedChunksEndTheImportKeepingWhatWasWhole) {
   const Bytes good = Object("Good", TriMesh({{0, 0, 0}, {1, 0, 0}, {0, 0, 1}}, {{0, 1, 2}}));
   struct Case {
@@ -347,6 +359,8 @@ TEST(viewer3d_EngineStudioFile, DamagedChunksEndTheImportKeepingWhatWasWhole) {
                                                                                 {{0, 1, 2}}))}))},
       {"an infinite origin", Main(Cat({good, Object("Bad", TriMesh({{0, 0, 0}, {1, 0, 0}, {0, 0, 1}}, {{0, 1, 2}},
                                                                        {kInf, 0, 0}))}))},
+      {"vertices the origin moves past a single", Main(Cat({good, Object("Bad", TriMesh({{3e38f, 0, 0}, {1, 0, 0}, {0, 0, 1}},
+                                                                                        {{0, 1, 2}}, {-3e38f, 0, 0}))}))},
       {"a light nowhere", Main(Cat({good, Object("Lamp", Chunk(0x4600, Out().vec(kNaN, 0, 0).b))}))},
       {"a spot with no cone", Main(Cat({good, Object("Spot", Chunk(0x4600, Cat({Out().vec(0, 0, 10).b,
                                                                                Chunk(0x4610, Out().vec(0, 10, 10).f32(kInf).f32(20).b)})))}))},

@@ -31,6 +31,8 @@ enum ChunkId : uint16_t {
 };
 
 constexpr size_t kVectorBytes = 12;
+
+bool Finite(const Vec3& v) { return std::isfinite(v.X) && std::isfinite(v.Y) && std::isfinite(v.Z); }
 constexpr size_t kFaceRecordBytes = 8;
 
 class StudioImport {
@@ -85,7 +87,7 @@ class StudioImport {
   }
   Vec3 Vector() {
     const Vec3 v = r_.Read3DSVector();
-    if (!std::isfinite(v.X) || !std::isfinite(v.Y) || !std::isfinite(v.Z)) stop_ = true;
+    if (!Finite(v)) stop_ = true;
     return v;
   }
 
@@ -150,6 +152,10 @@ class StudioImport {
         for (int i = 0; i < 3; ++i) r_.Read3DSVector();  // the axis rows are not used
         const Vec3 origin = Vector();
         if (!stop_) MoveMeshOrigin(e_, m, origin);
+        // Points near the single's limit on the far side of the origin
+        // leave it.
+        for (int v = mesh.VertexFirst; v < mesh.VertexFirst + mesh.VertexCount && !stop_; ++v)
+          if (!Finite(e_.Vertex(v))) stop_ = true;
       }
       return true;
     });
@@ -246,10 +252,13 @@ class StudioImport {
         carried = mesh;
         carried_number = parent;
       } else if (parent > carried_number) {
-        if (carried != 0 && mesh != 0 && !Ancestor(mesh, carried)) {
+        const Vec3 local = mesh != 0 && carried != 0 ? SubVec3(e_.MeshAt(mesh).Position, MeshWorldOrigin(e_, carried))
+                                                     : Vec3{};
+        // A place past the single's range relative to its parent stays unlinked.
+        if (carried != 0 && mesh != 0 && !Ancestor(mesh, carried) && Finite(local)) {
           Mesh& child = e_.MeshAt(mesh);
           child.Parent = static_cast<int16_t>(carried);
-          child.Position = SubVec3(child.Position, MeshWorldOrigin(e_, carried));
+          child.Position = local;
           child.Dirty = true;
         }
         carried = mesh;
