@@ -4,6 +4,7 @@
 // loads nothing. Writing a record back gives the same records with the
 // torn tail dropped.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -60,6 +61,18 @@ bool SameRecord(const std::string& a, const std::string& b) {
   return same;
 }
 
+// What a record loads into is a number: the reader drops what is not.
+bool FiniteLoad(const SharedState& s, std::size_t c) {
+  const PlanRecord& p = s.plan;
+  for (double v : {p.Diameter[c], p.AspectRatio[c], static_cast<double>(p.TopAngle[c]), p.BottomAngle[c],
+                   p.CrownHeight[c], p.Girdle[c], p.TaperAngle[c], p.Corner[c], p.RotationX[c], p.RotationY[c],
+                   p.RotationZ[c], p.SideX[c], p.SideY[c], p.TopX[c], p.TopY[c], p.Weight[c], s.acq.ActualHeight,
+                   s.acq.DiameterMax, s.acq.DiameterMin, s.acq.DiameterMean, s.planning.TopLevelY,
+                   s.planning.GirdleLevelY, static_cast<double>(s.records.RoughWeight)})
+    if (!std::isfinite(v)) return false;
+  return true;
+}
+
 void CheckLoad(const std::string& rec, std::int64_t n, std::int64_t count) {
   Bench b;
   const PlanRecord plan_before = b.s.plan;
@@ -74,11 +87,18 @@ void CheckLoad(const std::string& rec, std::int64_t n, std::int64_t count) {
     FUZZ_CHECK(b.s.plan == plan_before);
     FUZZ_CHECK(b.s.records.CurrentRecord == current_before);
     FUZZ_CHECK(SameRecord(built_before, b.Built(b.s.CurrentPlan)));
+    // A rough folder's fit results are unpacked with their slot checked
+    // only: whatever the line ends hold, what loads is a number.
+    Bench raw;
+    raw.s.records.StoneRecordIn = rec;
+    UnpackStoneRecord(raw.s, raw.services, raw.entry);
+    for (std::size_t c = 0; c < PlanRecord::kSlots; ++c) FUZZ_CHECK(FiniteLoad(raw.s, c));
     return;
   }
   FUZZ_CHECK(b.op.shown().empty());
   FUZZ_CHECK(b.s.records.CurrentRecord == n);
   FUZZ_CHECK(b.s.records.StoneRecordIn == rec);
+  FUZZ_CHECK(FiniteLoad(b.s, static_cast<std::size_t>(SlotOf(rec))));
   // Saved and loaded again on the same workstation until the record
   // settles: a value the file gives with more decimals than a save keeps
   // (a pavilion angle of 40.94) derives other fields (the pavilion depth)

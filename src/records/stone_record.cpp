@@ -352,9 +352,12 @@ void UnpackStoneRecord(SharedState& s, RecordsServices& services, EntryView& ent
   // Side-view level lines of the loaded plan (TableLine in picture units here).
   const PlanRecord& p = s.plan;
   const double d = p.Diameter[slot];
+  // A plan too large for the double range keeps the lines where they were.
   const double h = s.acq.ActualHeight != 0 ? s.acq.ActualHeight : p.TotalDepth[slot] * d * 0.01;
-  s.planning.TopLevelY = p.BaseRow[slot] - s.planning.TableLine - h;
-  s.planning.GirdleLevelY = p.BaseRow[slot] - s.planning.TableLine - p.CrownHeight[slot] * d * 0.01;
+  const double top = p.BaseRow[slot] - s.planning.TableLine - h;
+  const double girdle = p.BaseRow[slot] - s.planning.TableLine - p.CrownHeight[slot] * d * 0.01;
+  if (std::isfinite(top)) s.planning.TopLevelY = top;
+  if (std::isfinite(girdle)) s.planning.GirdleLevelY = girdle;
 
   ShowIdentityInEntry(s, entry);
   services.LoadShapeTables();

@@ -293,6 +293,12 @@ TEST(Read_records, FieldsGoBackWhereTheyCameFrom) {
          EXPECT_DOUBLE_EQ(s.acq.DiameterMax, -1);
          EXPECT_TRUE(std::isfinite(s.acq.ActualHeight));
        }},
+      // A depth of 1e30 % of a diameter of 1e300 mm puts the level lines past any double: they stay.
+      {"level lines past the double range", {{6, "1e300"}, {13, "1e30"}, {14, ""}, {7, "1e30"}}, 0,
+       [](const SharedState& s, const testing::FakeServices&) {
+         EXPECT_TRUE(std::isfinite(s.planning.TopLevelY));
+         EXPECT_TRUE(std::isfinite(s.planning.GirdleLevelY));
+       }},
   };
   Built source;
   PrincessInSlotOne(source.s);
