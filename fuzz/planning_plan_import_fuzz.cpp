@@ -96,8 +96,8 @@ void Check(const std::filesystem::path& file, bool keyed) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const fuzz::Folder dir("plan");
-  const auto file = dir.path() / "plan.txt";
+  static const std::filesystem::path& dir = FuzzFolder("plan");
+  const auto file = dir / "plan.txt";
   fuzz::WriteAll(file, std::string_view(reinterpret_cast<const char*>(data), size));
   Check(file, true);
   Check(file, false);

@@ -14,8 +14,8 @@ using namespace dorva;
 using namespace dorva::records;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const fuzz::Folder dir("calc");
-  const auto file = dir.path() / "result.txt";
+  static const std::filesystem::path& dir = FuzzFolder("calc");
+  const auto file = dir / "result.txt";
   fuzz::WriteAll(file, std::string_view(reinterpret_cast<const char*>(data), size));
   const Result<CalculatorResult> r = ReadCalculatorResult(file, "result.txt");
   if (!r) {

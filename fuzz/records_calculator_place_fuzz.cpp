@@ -14,11 +14,11 @@ using namespace dorva;
 using namespace dorva::records;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const fuzz::Folder dir("sipo");
-  const auto file = dir.path() / kCalculatorWindowFile;
+  static const std::filesystem::path& dir = FuzzFolder("sipo");
+  const auto file = dir / kCalculatorWindowFile;
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   fuzz::WriteAll(file, bytes);
-  fuzz::RecordsBench b(dir.path());
+  fuzz::RecordsBench b(dir);
   const CalculatorPlace place = ReadCalculatorPlace(b.ctx);
   FUZZ_CHECK(place.values.size() <= 4 && b.op.shown().size() <= 1);
   for (std::size_t k = 0; k < place.values.size(); ++k) {
@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<float> v = place.values;
     for (int round = 0; round < 2; ++round) {
       FUZZ_CHECK(WriteCalculatorPlace(b.ctx, v[0], v[1], v[2], v[3]).ok());
-      fuzz::RecordsBench again(dir.path());
+      fuzz::RecordsBench again(dir);
       const std::vector<float> back = ReadCalculatorPlace(again.ctx).values;
       FUZZ_CHECK(back.size() == 4 && again.op.shown().empty());
       if (round == 1) FUZZ_CHECK(back == v);

@@ -28,8 +28,7 @@ using fuzz::WriteAll;
 namespace {
 
 const fs::path& Station() {
-  static const fuzz::Folder dir("dpf");
-  return dir.path();
+  return FuzzFolder("dpf");
 }
 
 // One workstation over the station folder.

@@ -20,8 +20,8 @@ bool Within(double v, double lo, double hi) { return std::isfinite(v) && v >= lo
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const fuzz::Folder dir("image");
-  const auto layout = dir.path() / "image0", marker = dir.path() / "image";
+  static const std::filesystem::path& dir = FuzzFolder("image");
+  const auto layout = dir / "image0", marker = dir / "image";
   static const bool marked = (fuzz::WriteAll(marker, "1\r\n"), true);
   (void)marked;
   fuzz::WriteAll(layout, std::string_view(reinterpret_cast<const char*>(data), size));

@@ -78,13 +78,13 @@ bool PlainDecimal(const std::string& t) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const fuzz::Folder dir("row");
+  static const std::filesystem::path& dir = FuzzFolder("row");
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   const std::size_t nul = input.find('\0');
   const Result<ReportTemplate> report = ParseReport(input.substr(0, nul), "r.rpt");
   if (!report) return 0;
   const std::string_view cells = nul == std::string_view::npos ? std::string_view() : input.substr(nul + 1);
-  const fs::path db_file = dir.path() / "report.db";
+  const fs::path db_file = dir / "report.db";
   if (cells.starts_with(std::string_view("SQLite format 3\0", 16))) {
     // A database file as it lies on disk, torn or damaged: a row or an
     // error naming the database or the report's line.
