@@ -11,6 +11,7 @@
 #include "fitting/rough/rough_creation.h"
 #include "fitting/window/fitting_core.h"
 #include "fitting/window/state_fit_window_host.h"
+#include "support/plan_bench_state.h"
 #include "platform/image/dib_section.h"
 #include "platform/image/jpeg_file.h"
 #include "platform/operator/scripted_operator.h"
@@ -21,19 +22,7 @@ using namespace dorva;
 using namespace dorva::fitting;
 namespace fs = std::filesystem;
 
-SharedState BenchState() {
-  SharedState s = MakeStartState();
-  ApplyPlanDefaults(s, 768, 576);
-  CalibrationValues& c = s.shell.calibration;
-  c.CaptureWidth = 768;
-  c.CaptureHeight = 576;
-  c.PixelsPerMm = 100;
-  c.TopPixelsPerMm = 100;
-  c.SideAxisX = 384;
-  c.SideAxisY = 288;
-  c.TopAxisY = 288;
-  return s;
-}
+SharedState BenchState() { return benchsupport::CentredPictureState(768, 576, 100, 100); }
 
 struct Bench {
   fs::path dir;
