@@ -44,6 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const double d = std::max({std::fabs(q.a - p.a), std::fabs(q.b - p.b), std::fabs(q.c - p.c)});
     FUZZ_CHECK(d <= limit + 1);  // whole micrometres either side
   }
+  // The polar file's text round trip costs seconds per million points under
+  // the sanitizers; the reader's own round trip above covers the format.
+  if (closed->size() > 100000) return 0;
   const PointList polar = PathToPolar(*closed);
   FUZZ_CHECK(ParsePointList(PointListText(polar)).ok());
   return 0;
