@@ -170,6 +170,8 @@ Result<PointList> InterpolatePath(const PointList& path, int32_t limit) {
     const PathPoint& q = path[i + 1 < path.size() ? i + 1 : 0];
     const double d = std::max({std::fabs(q.a - p.a), std::fabs(q.b - p.b), std::fabs(q.c - p.c)});
     if (!(d < kMaxPathSpan)) count = kMaxPathPoints + 1.0;  // also no number
+    // A point that far out stands still but has no radius a file can hold.
+    if (!(std::max({std::fabs(p.a), std::fabs(p.b), std::fabs(p.c)}) < kMaxPathSpan)) count = kMaxPathPoints + 1.0;
     if (d > limit) count += std::floor(d / limit);
   }
   if (count > kMaxPathPoints)

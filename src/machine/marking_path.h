@@ -68,8 +68,8 @@ PointList MicronPoints(const std::vector<AngledPoint>& ordered, double pixels_pe
 // limit (n = d \ limit of them, at i / (n + 1), rounded to whole
 // micrometres), then the way back to the first point, which ends the list
 // again. A limit below 1 cannot be kept: error. So is a path that would
-// hold more than kMaxPathPoints points or has a step of kMaxPathSpan
-// micrometres or more (no stone is a metre long).
+// hold more than kMaxPathPoints points or has a step or a point of
+// kMaxPathSpan micrometres or more (no stone is a metre long).
 inline constexpr int kMaxPathPoints = 1000000;
 inline constexpr double kMaxPathSpan = 1e9;
 Result<PointList> InterpolatePath(const PointList& path, int32_t limit);

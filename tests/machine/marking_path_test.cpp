@@ -65,6 +65,8 @@ TEST(marking_Path, PointsPutInBetweenNeighboursTooFarApart) {
       {"1000001 points", {{0, 0, 0}, {499999, 0, 0}}, 1},
       {"a kilometre step", {{0, 0, 0}, {0, 1e9, 0}}, 500},
       {"no number", {{0, 0, 0}, {0, 0, std::numeric_limits<double>::infinity()}}, 500},
+      {"a lone point past any stone", {{0, 5, 1.3e168}}, 500},
+      {"two points a kilometre out, no step", {{1e9, 0, 0}, {1e9, 0, 0}}, 500},
   };
   for (const auto& c : refused) {
     Result<PointList> got = InterpolatePath(c.in, c.limit);
